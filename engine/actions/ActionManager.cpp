@@ -1,0 +1,169 @@
+#include "engine/actions/ActionManager.h"
+
+#include "engine/actions/Action.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::~ActionManager() {
+    for (Element* e : _elements) {
+        for (Action* a : e->actions)
+            if (a)
+                a->release();
+        delete e;
+    }
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) {
+    for (Element* e : _elements)
+        if (e->target == target)
+            return e;
+    return nullptr;
+}
+
+const ActionManager::Element* ActionManager::find(const Node* target) const {
+    return const_cast<ActionManager*>(this)->find(target);
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target)
+        return;
+    Element* e = find(target);
+    if (!e) {
+        e = new Element;
+        e->target = target;
+        e->paused = paused;
+        _elements.push_back(e);
+    }
+    action->retain();
+    e->actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAt(Element& element, std::size_t index) {
+    Action* action = element.actions[index];
+    element.actions[index] = nullptr;
+    if (action)
+        action->release();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action)
+        return;
+    for (Element* e : _elements)
+        for (std::size_t i = 0; i < e->actions.size(); ++i)
+            if (e->actions[i] == action) {
+                removeAt(*e, i);
+                if (!_updating)
+                    compact();
+                return;
+            }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e)
+        return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        removeAt(*e, i);
+    if (!_updating)
+        compact();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e)
+        return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        if (e->actions[i] && e->actions[i]->getTag() == tag) {
+            removeAt(*e, i);
+            break;
+        }
+    if (!_updating)
+        compact();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e)
+        return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i)
+        if (e->actions[i] && e->actions[i]->getTag() == tag)
+            removeAt(*e, i);
+    if (!_updating)
+        compact();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    const Element* e = find(target);
+    if (!e)
+        return nullptr;
+    for (Action* a : e->actions)
+        if (a && a->getTag() == tag)
+            return a;
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const Element* e = find(target);
+    if (!e)
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](const Action* a) { return a != nullptr; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target))
+        e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target))
+        e->paused = false;
+}
+
+void ActionManager::update(float dt) {
+    _updating = true;
+    // Elements added during the loop are appended and stepped from the next frame on.
+    std::size_t elementCount = _elements.size();
+    for (std::size_t ei = 0; ei < elementCount; ++ei) {
+        Element* e = _elements[ei];
+        if (e->paused)
+            continue;
+        Node* target = e->target;
+        target->retain(); // an action may remove its own target
+        std::size_t count = e->actions.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Action* action = e->actions[i];
+            if (!action)
+                continue;
+            action->retain();
+            action->step(dt);
+            if (e->actions[i] == action && action->isDone()) {
+                action->stop();
+                removeAt(*e, i);
+            }
+            action->release();
+            if (e->paused)
+                break;
+        }
+        target->release();
+    }
+    _updating = false;
+    compact();
+}
+
+void ActionManager::compact() {
+    for (Element*& e : _elements) {
+        std::erase(e->actions, nullptr);
+        if (e->actions.empty()) {
+            delete e;
+            e = nullptr;
+        }
+    }
+    std::erase(_elements, nullptr);
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Finds assets by the names the game uses. A name is looked up as written under the asset folder;
+// when that file is missing, a file of the same stem with another extension of the same kind serves
+// (a ".wav" for an ".mp3", a ".json" layout for a ".csb"), tried in the order of alternativesFor().
+class FileUtils {
+  public:
+    static FileUtils& getInstance();
+
+    void setAssetRoot(const std::string& folder);
+    const std::string& getAssetRoot() const { return _root; }
+
+    // The full path of an existing file, or empty. Absolute paths are taken as they are.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    std::vector<std::uint8_t> getDataFromFile(const std::string& fullPath) const;
+    std::string getStringFromFile(const std::string& fullPath) const;
+
+    // The extensions that may stand in for `extension` (lower case, with the dot).
+    static std::vector<std::string> alternativesFor(const std::string& extension);
+
+  private:
+    std::string _root = ".";
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string tag;
+    std::string text;
+};
+
+// The debug log. Every line is also kept, so tests and the runner's record can read what was said.
+class Log {
+  public:
+    using Sink = std::function<void(const LogLine&)>;
+
+    static void write(LogLevel level, const std::string& tag, const std::string& text);
+    static void debug(const std::string& tag, const std::string& text) { write(LogLevel::Debug, tag, text); }
+    static void warning(const std::string& tag, const std::string& text) {
+        write(LogLevel::Warning, tag, text);
+    }
+    static void error(const std::string& tag, const std::string& text) { write(LogLevel::Error, tag, text); }
+
+    static const std::vector<LogLine>& lines();
+    static bool contains(const std::string& tag, const std::string& text);
+    static void clear();
+
+    // Where lines are echoed besides being kept (stderr by default; null for silence).
+    static void setEcho(Sink sink);
+    // An extra observer, for the runner's event record.
+    static void setObserver(Sink sink);
+};
+
+// printf-style formatting for the game's quoted log texts.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+} // namespace engine

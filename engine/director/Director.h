@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/image/Texture2D.h"
+#include "engine/scheduler/Scheduler.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class GLView;
+class Renderer;
+class Scene;
+
+// Runs the frames. A frame: the pending scene change, queued input, the scheduler (timers, then
+// actions) with dt = the frame interval, the release pool, then the running scene is drawn.
+class Director {
+  public:
+    static Director& getInstance();
+
+    Scheduler& getScheduler() { return *_scheduler; }
+    ActionManager& getActionManager() { return *_actionManager; }
+    EventDispatcher& getEventDispatcher() { return *_eventDispatcher; }
+    TextureCache& getTextureCache() { return *_textureCache; }
+
+    GLView* getOpenGLView() const { return _glView; }
+    // Takes the window size from the view.
+    void setOpenGLView(GLView* view);
+    Size getWinSize() const { return _winSize; }
+    Size getVisibleSize() const { return _winSize; }
+    void setWinSize(const Size& size) { _winSize = size; }
+
+    void setAnimationInterval(double interval) { _animationInterval = interval; }
+    double getAnimationInterval() const { return _animationInterval; }
+    void startAnimation() { _animating = true; }
+    void stopAnimation() { _animating = false; }
+    bool isAnimating() const { return _animating; }
+
+    // Both take effect at the start of the next frame; until then the old scene is the running one.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _runningScene; }
+    Scene* getNextScene() const { return _nextScene; }
+    bool isInTransition() const;
+
+    // One frame. Does nothing while the frame loop is stopped.
+    void step();
+    // Draws the running scene with the view's renderer, now.
+    void drawScene();
+    double getTotalTime() const { return _totalTime; }
+    std::uint64_t getFrameCount() const { return _frames; }
+
+    // Ends the running scene and frees everything the engine holds: for the end of a run and between tests.
+    void reset();
+
+  private:
+    Director();
+    void applyNextScene();
+
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<TextureCache> _textureCache;
+    GLView* _glView = nullptr;
+    Size _winSize{768, 1024};
+    double _animationInterval = 1.0 / 60.0;
+    bool _animating = true;
+    Scene* _runningScene = nullptr;
+    Scene* _nextScene = nullptr;
+    double _totalTime = 0;
+    std::uint64_t _frames = 0;
+};
+
+} // namespace engine

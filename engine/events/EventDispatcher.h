@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/events/Touch.h"
+
+#include <vector>
+
+namespace engine {
+
+class EventListener;
+class EventListenerKeyboard;
+class EventListenerTouchOneByOne;
+class Node;
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// Listeners belong to nodes and are offered events in scene-graph order: the node drawn last first.
+// Only listeners of nodes in the running scene hear anything; none while a transition runs.
+class EventDispatcher {
+  public:
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void pauseEventListenersForTarget(Node* node);
+    void resumeEventListenersForTarget(Node* node);
+    std::size_t listenerCountFor(const Node* node) const;
+
+    // Immediate dispatch: for the director's frame and for tests.
+    void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
+    void dispatchKey(KeyCode code, bool pressed);
+
+    // Queued input, dispatched at the start of the director's next frame.
+    void queueTouch(TouchPhase phase, int id, const Vec2& location);
+    void queueKey(KeyCode code, bool pressed);
+    void dispatchQueued();
+
+    bool hasActiveTouch() const { return _activeTouch != nullptr; }
+
+  private:
+    struct QueuedInput {
+        bool isKey;
+        TouchPhase phase;
+        int id;
+        Vec2 location;
+        KeyCode code;
+        bool pressed;
+    };
+
+    std::vector<EventListener*> listenersInDispatchOrder(bool touch) const;
+    bool isLive(const EventListener* listener) const;
+    void endTouch();
+
+    std::vector<EventListener*> _listeners;
+    std::vector<EventListenerTouchOneByOne*> _claimers;
+    std::vector<QueuedInput> _queue;
+    Touch* _activeTouch = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An RGBA picture: 4 bytes a pixel in R, G, B, A order, first row = top row.
+// A picture that is missing or cannot be decoded gives an empty image (length 0).
+class Image : public Ref {
+  public:
+    Image() = default;
+
+    // Looks the file up among the assets; false (and an empty image) when missing or undecodable.
+    bool initWithImageFile(const std::string& file);
+    bool initWithRawData(const std::uint8_t* rgba, int width, int height);
+    // A fully transparent picture.
+    bool initWithSize(int width, int height);
+
+    std::uint8_t* getData() { return _pixels.data(); }
+    const std::uint8_t* getData() const { return _pixels.data(); }
+    std::size_t getDataLen() const { return _pixels.size(); }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    bool isEmpty() const { return _pixels.empty(); }
+
+    // Writes a PNG with alpha to a full path; false with a logged reason on failure.
+    bool saveToFile(const std::string& fullPath) const;
+
+  private:
+    std::vector<std::uint8_t> _pixels;
+    int _width = 0;
+    int _height = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::string error; // empty on success
+};
+
+// Any PNG colour type becomes 8-bit RGBA.
+DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes);
+// Writes 8-bit RGBA; returns the reason on failure, empty on success.
+std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
+
+} // namespace engine

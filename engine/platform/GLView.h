@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+// The drawing view: the window (or an off-screen surface) the director draws each frame into.
+class GLView : public Ref {
+  public:
+    using Factory = std::function<GLView*(const std::string& name)>;
+    // Makes the platform's view (autoreleased). The backend in use installs the factory; without one
+    // a NullGLView of the director's window size is made.
+    static GLView* create(const std::string& name);
+    static void setFactory(Factory factory);
+
+    virtual Size getFrameSize() const = 0;
+    virtual Renderer& getRenderer() = 0;
+    // Around the drawing of one frame.
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
+    const std::string& getViewName() const { return _viewName; }
+
+  protected:
+    std::string _viewName;
+};
+
+// A view with no pixels: its renderer draws nothing. For tests and headless logic.
+class NullGLView : public GLView {
+  public:
+    static NullGLView* create(const std::string& name, const Size& frameSize);
+    Size getFrameSize() const override { return _frameSize; }
+    Renderer& getRenderer() override;
+
+  private:
+    NullGLView() = default;
+    Size _frameSize;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture2D;
+
+enum class BlendMode {
+    Alpha,    // source over, straight alpha
+    Additive, // source added, weighted by its alpha
+};
+
+// What nodes draw with. Coordinates are world units (window pixels, origin bottom-left); the
+// transform maps a node's own space to the world.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // The texture's picture stretched over the box (0, 0)-(size) of the node's space, tinted and faded by
+    // `tint`; flips mirror only the picture.
+    virtual void drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                             const Color4B& tint, bool flipX, bool flipY, BlendMode blend) = 0;
+    virtual void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size,
+                               const Color4B& color) = 0;
+};
+
+// Draws nothing: for tests and headless logic.
+class NullRenderer : public Renderer {
+  public:
+    void drawTexture(const Texture2D&, const AffineTransform&, const Size&, const Color4B&, bool, bool,
+                     BlendMode) override {}
+    void drawSolidRect(const AffineTransform&, const Size&, const Color4B&) override {}
+};
+
+} // namespace engine

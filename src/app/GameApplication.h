@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+// The library's application: configures the surface and the frame rate, and shows the logo.
+class GameApplication : public engine::Application {
+  public:
+    GameApplication() = default;
+    ~GameApplication() override = default;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initGLContextAttrs() override;
+};
