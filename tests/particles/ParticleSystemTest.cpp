@@ -1,0 +1,96 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+std::string plist(const std::string& body) {
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+}
+
+class ParticleSystemTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Director::getInstance().reset();
+        Log::clear();
+    }
+};
+
+} // namespace
+
+TEST_F(ParticleSystemTest, ParsesTheUsualKeys) {
+    ParticleDescription d;
+    std::string error;
+    ASSERT_TRUE(ParticleDescription::parse(plist("<key>maxParticles</key><real>40</real>"
+                                                 "<key>particleLifespan</key><real>2</real>"
+                                                 "<key>duration</key><real>0.5</real>"
+                                                 "<key>emitterType</key><real>1</real>"
+                                                 "<key>blendFuncDestination</key><integer>1</integer>"
+                                                 "<key>textureFileName</key><string>star.png</string>"),
+                                           d, error))
+        << error;
+    EXPECT_EQ(d.maxParticles, 40);
+    EXPECT_FLOAT_EQ(d.emissionRate, 20.0f); // max / life when the file gives no rate
+    EXPECT_FLOAT_EQ(d.duration, 0.5f);
+    EXPECT_EQ(d.mode, ParticleDescription::Mode::Radius);
+    EXPECT_EQ(d.blend, BlendMode::Additive);
+    EXPECT_EQ(d.textureFileName, "star.png");
+}
+
+TEST_F(ParticleSystemTest, RejectsBadDescriptionsWithAReason) {
+    struct Case {
+        std::string xml;
+        std::string reason;
+    } cases[] = {
+        {"<plist><dict>", "malformed XML"},
+        {"<plist/>", "no <plist><dict>"},
+        {plist("<key>maxParticles</key><real>lots</real>"), "\"maxParticles\" is not a number"},
+        {plist("<key>angle</key><real>3</real>"), "\"maxParticles\" must be a positive number"},
+    };
+    for (const Case& c : cases) {
+        ParticleDescription d;
+        std::string error;
+        EXPECT_FALSE(ParticleDescription::parse(c.xml, d, error)) << c.xml;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(ParticleSystemTest, MissingFileGivesNullAndAWarning) {
+    EXPECT_EQ(ParticleSystem::create("nowhere.plist"), nullptr);
+    EXPECT_TRUE(Log::contains("particles", "missing particle description \"nowhere.plist\""));
+}
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateAndStopsAfterItsDuration) {
+    ParticleDescription d;
+    d.maxParticles = 100;
+    d.life = 10;
+    d.emissionRate = 30;
+    d.duration = 1;
+    Random::seed(7);
+    Director& director = Director::getInstance();
+    Scene* scene = Scene::create();
+    ParticleSystem* system = ParticleSystem::createWithDescription(d);
+    scene->addChild(system);
+    director.runWithScene(scene);
+    for (int frame = 0; frame < 30; ++frame)
+        director.step();
+    // Half a second at 30 a second, give or take the frame the counter crosses on.
+    EXPECT_NEAR(static_cast<double>(system->getParticleCount()), 15.0, 1.0);
+    EXPECT_TRUE(system->isActive());
+    for (int frame = 0; frame < 60; ++frame)
+        director.step();
+    EXPECT_FALSE(system->isActive());
+    std::size_t emitted = system->getParticleCount();
+    EXPECT_NEAR(static_cast<double>(emitted), 30.0, 1.0);
+    director.step();
+    EXPECT_EQ(system->getParticleCount(), emitted); // stopped: no more, the live ones go on
+    system->resetSystem();
+    EXPECT_TRUE(system->isActive());
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
