@@ -1,0 +1,66 @@
+#include "scenes/GameMain.h"
+
+#include "engine/actions/Actions.h"
+#include "scenes/GameReaderManager.h"
+#include "scenes/GameScene.h"
+
+using namespace engine;
+
+GameMain* GameMain::gameMainInstance = nullptr;
+
+GameMain* GameMain::create() { return createAutoreleased<GameMain>(); }
+
+GameMain::~GameMain() {
+    if (gameMainInstance == this)
+        gameMainInstance = nullptr;
+}
+
+bool GameMain::init() {
+    if (!Layer::init())
+        return false;
+    switch (GameScene::_houseIndex) {
+    case HOUSE_MASK:
+        _girlNode = GameReaderManager::getNodeReaderFile("mask.csb", "center", 0);
+        break;
+    case HOUSE_MAKEUP:
+        _girlNode = GameReaderManager::getNodeReaderFile("makeup.csb", "center", 0);
+        break;
+    case HOUSE_DRESSUP:
+        _girlNode = GameReaderManager::getNodeReaderFile("dressup.csb", "center", 1);
+        break;
+    default:
+        break;
+    }
+    if (_girlNode) {
+        addChild(_girlNode);
+        if (GameScene::_houseIndex == HOUSE_DRESSUP)
+            girlAnimation(GameReaderManager::getNodeFromParent(_girlNode, "girl_kb_dressup"));
+    }
+    gameMainInstance = this;
+    return true;
+}
+
+bool GameMain::onTouchBegan(Touch*, Event*) { return false; }
+
+void GameMain::Renwuzhengyan() {
+    if (Node* closedEyes = GameReaderManager::getNodeFromParent(_girlNode, "biyan_mask"))
+        closedEyes->setVisible(false);
+}
+
+void GameMain::RenwuBiyan() {
+    if (Node* closedEyes = GameReaderManager::getNodeFromParent(_girlNode, "biyan_mask"))
+        closedEyes->setVisible(true);
+}
+
+void GameMain::girlAnimation(Node* girl) {
+    Node* right = GameReaderManager::getNodeFromParent(girl, "chibang_you");
+    Node* left = GameReaderManager::getNodeFromParent(girl, "chibang_zuo");
+    if (!right || !left)
+        return;
+    float sx = right->getScaleX();
+    float sy = right->getScaleY();
+    auto* flap = RepeatForever::create(Sequence::create(
+        ScaleTo::create(1.5f, static_cast<float>(static_cast<double>(sx) * 0.7), sy), ScaleTo::create(1.5f, sx, sy)));
+    right->runAction(flap);
+    left->runAction(flap->clone());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit/GameDropMediator.h"
+
+// The girl's mediator: loads the girl layout of the room, opens and closes her eyes and flaps the
+// dress-up girl's wings.
+class GameMain : public GameDropMediator {
+public:
+    static GameMain* create();
+    ~GameMain() override;
+    bool init() override;
+    const char* getClassName() const override { return "GameMain"; }
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    void Renwuzhengyan();
+    void RenwuBiyan();
+    void girlAnimation(engine::Node* girl);
+
+    // The girl layout's root; null in the show and magic-wand rooms.
+    engine::Node* _girlNode = nullptr;
+
+    static GameMain* gameMainInstance;
+};

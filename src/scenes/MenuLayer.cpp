@@ -1,0 +1,299 @@
+#include "scenes/MenuLayer.h"
+
+#include "app/ADManager.h"
+#include "app/GameData.h"
+#include "app/GameSoundManager.h"
+#include "app/StartScene.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/director/Director.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/GameScene.h"
+#include "scenes/PrintScreen.h"
+#include "scenes/RoomMediators.h"
+#include "scenes/WhiteLayer.h"
+#include "toolkit/GameOther.h"
+
+#include <new>
+
+using namespace engine;
+
+Sprite* MenuLayer::XMenuSprite = nullptr;
+Sprite* MenuLayer::_XMenuSprite = nullptr;
+Sprite* MenuLayer::homeMenuSprite = nullptr;
+Sprite* MenuLayer::soundMenuSprite = nullptr;
+Sprite* MenuLayer::refreshMenuSprite = nullptr;
+Sprite* MenuLayer::photoMenuSprite = nullptr;
+Sprite* MenuLayer::starMenuSprite = nullptr;
+Sprite* MenuLayer::backMenuSprite = nullptr;
+Sprite* MenuLayer::_backMenuSprite = nullptr;
+
+namespace {
+
+void playButtonSound() { GameSoundManager::getInstance()->playEffect("buttonup.mp3"); }
+
+bool hits(Node* node, const Vec2& point) { return GameOther::getIsClickNode(node, point); }
+
+const char* soundPicture() { return StartScene::isSound ? "anniu5.png" : "anniu6.png"; }
+
+} // namespace
+
+MenuLayer::MenuLayer() {
+    XMenuSprite = _XMenuSprite = homeMenuSprite = soundMenuSprite = refreshMenuSprite = nullptr;
+    photoMenuSprite = starMenuSprite = backMenuSprite = _backMenuSprite = nullptr;
+    _winSize = Director::getInstance().getWinSize();
+}
+
+MenuLayer::~MenuLayer() = default;
+
+MenuLayer* MenuLayer::create() {
+    auto* menu = new (std::nothrow) MenuLayer();
+    if (menu && menu->Layer::init()) {
+        menu->autorelease();
+        return menu;
+    }
+    delete menu;
+    return nullptr;
+}
+
+bool MenuLayer::onTouchBegan(Touch*, Event*) { return false; }
+
+Sprite* MenuLayer::addButton(const char* picture, float scale) {
+    Sprite* button = Sprite::create(picture);
+    addChild(button);
+    button->setScale(scale);
+    return button;
+}
+
+void MenuLayer::build(bool prev, bool next) {
+    float s = GameOther::getWindowSmallScale();
+    float width = _winSize.width;
+    float height = _winSize.height;
+
+    XMenuSprite = addButton("anniu3.png", s);
+    Size toggle = XMenuSprite->getContentSize();
+    float top = height - (toggle.height / 2 + 25) * s;
+    XMenuSprite->setPosition(toggle.width / 2 * s + 10, top);
+
+    _XMenuSprite = addButton("anniu4.png", s);
+    _XMenuSprite->setPosition(_XMenuSprite->getContentSize().width / 2 * s + 10, top);
+    _XMenuSprite->setVisible(false);
+
+    if (next) {
+        backMenuSprite = addButton("anniu2.png", s);
+        float w = backMenuSprite->getContentSize().width;
+        backMenuSprite->setPosition(width - w / 2 * backMenuSprite->getScale() - 10, top);
+    }
+    if (prev) {
+        _backMenuSprite = addButton("anniu1.png", s);
+        float w = _backMenuSprite->getContentSize().width;
+        float own = _backMenuSprite->getScale();
+        float x = backMenuSprite ? width - 1.5f * w * own - 10 : width - w / 2 * own - 10;
+        _backMenuSprite->setPosition(x, top);
+    }
+}
+
+bool MenuLayer::menuButton(Touch* touch, bool closeOnly, bool prev, bool next) {
+    setPositionY(GameScene::menuOffY);
+    if (!touch) {
+        build(prev, next);
+        return true;
+    }
+    Vec2 point = touch->getLocation();
+    if (closeOnly && isOpen()) {
+        closeMenu();
+        return true;
+    }
+    if (isOpen() && actOnOpenMenu(point))
+        return true;
+    if (!hits(XMenuSprite, point) && !hits(_XMenuSprite, point)) {
+        if (hits(backMenuSprite, point)) {
+            backMenuFunc(backMenuSprite);
+            return true;
+        }
+        if (hits(_backMenuSprite, point)) {
+            _backMenuFunc(_backMenuSprite);
+            return true;
+        }
+        return false;
+    }
+    playButtonSound();
+    if (isOpen())
+        closeMenu();
+    else
+        openMenu();
+    return true;
+}
+
+bool MenuLayer::actOnOpenMenu(const Vec2& point) {
+    if (hits(homeMenuSprite, point)) {
+        GameOther::clearEffect();
+        playButtonSound();
+        Director::getInstance().replaceScene(StartScene::createScene(true));
+        GameSoundManager::getInstance()->stopAllEffect();
+        return true;
+    }
+    if (hits(soundMenuSprite, point)) {
+        toggleSound();
+        closeMenu();
+        return true;
+    }
+    if (hits(refreshMenuSprite, point)) {
+        GameData::getInstance()->initData();
+        GameSoundManager::getInstance()->stopAllAllEffect();
+        playButtonSound();
+        if (GameScene::_houseIndex == HOUSE_SHOW)
+            GameScene::_houseIndex = HOUSE_DRESSUP;
+        Director::getInstance().replaceScene(GameScene::createScene(GameScene::_houseIndex, true));
+        GameSoundManager::getInstance()->stopAllEffect();
+        return true;
+    }
+    if (hits(photoMenuSprite, point)) {
+        GameSoundManager::getInstance()->playEffect("takephotos.mp3");
+        if (GameScene::gameScene && GameScene::gameScene->getParent())
+            GameScene::gameScene->getParent()->addChild(PrintScreen::create());
+        closeMenu();
+        return true;
+    }
+    if (hits(starMenuSprite, point)) {
+        playButtonSound();
+        closeMenu();
+        return true;
+    }
+    if (hits(backMenuSprite, point)) {
+        backMenuFunc(backMenuSprite);
+        closeMenu();
+        return true;
+    }
+    if (hits(_backMenuSprite, point)) {
+        _backMenuFunc(_backMenuSprite);
+        closeMenu();
+        return true;
+    }
+    return false;
+}
+
+void MenuLayer::toggleSound() {
+    playButtonSound();
+    AudioEngine& audio = AudioEngine::getInstance();
+    float volume = StartScene::isSound ? 0.0f : 1.0f;
+    audio.setBackgroundMusicVolume(volume);
+    audio.setEffectsVolume(volume);
+    StartScene::isSound = !StartScene::isSound;
+    Vec2 position = soundMenuSprite->getPosition();
+    soundMenuSprite->removeFromParent();
+    soundMenuSprite = addButton(soundPicture(), GameOther::getWindowSmallScale());
+    soundMenuSprite->setPosition(position);
+}
+
+void MenuLayer::openMenu() {
+    float s = GameOther::getWindowSmallScale();
+    XMenuSprite->setVisible(false);
+    _XMenuSprite->setVisible(true);
+    XMenuSprite->runAction(
+        Sequence::create(ScaleBy::create(0.2f, 0.1f), ScaleTo::create(0.2f, -0.1f), ScaleTo::create(0.2f, s)));
+
+    Size toggle = XMenuSprite->getContentSize();
+    float d = toggle.height * s + 10;
+    float buttonScale = _winSize.width / 768.0f;
+    Vec2 from = XMenuSprite->getPosition();
+    auto foldOut = [&](const char* picture, const Vec2& by) {
+        Sprite* button = addButton(picture, buttonScale);
+        button->setPosition(from);
+        button->runAction(EaseElasticOut::create(MoveBy::create(1.0f, by), 0.2f));
+        return button;
+    };
+    homeMenuSprite = foldOut("anniu10.png", {toggle.width * s + 10, 0});
+    soundMenuSprite = foldOut(soundPicture(), {0, -d});
+    refreshMenuSprite = foldOut("anniu7.png", {0, -2 * d});
+    photoMenuSprite = foldOut("anniu8.png", {0, -3 * d});
+    starMenuSprite = foldOut("anniu9.png", {0, -4 * d});
+    starMenuSprite->setVisible(false);
+}
+
+void MenuLayer::closeMenu() {
+    if (!isOpen())
+        return;
+    XMenuSprite->setVisible(true);
+    _XMenuSprite->setVisible(false);
+    Vec2 home = XMenuSprite->getPosition();
+    for (Sprite* button : {homeMenuSprite, soundMenuSprite, refreshMenuSprite, photoMenuSprite})
+        button->runAction(MoveTo::create(0.2f, home));
+    starMenuSprite->runAction(Sequence::create(MoveTo::create(0.2f, home), CallFunc::create([this] {
+                                                   for (Sprite** button : {&homeMenuSprite, &soundMenuSprite,
+                                                                           &refreshMenuSprite, &photoMenuSprite,
+                                                                           &starMenuSprite}) {
+                                                       if (*button)
+                                                           removeChild(*button);
+                                                       *button = nullptr;
+                                                   }
+                                               })));
+}
+
+void MenuLayer::whiteFade(FiniteTimeAction* steps) {
+    if (!GameScene::gameScene || !GameScene::gameScene->getParent())
+        return;
+    LayerColor* white = WhiteLayer::create();
+    GameScene::gameScene->getParent()->addChild(white);
+    white->setOpacity(0);
+    white->runAction(Sequence::create(FadeTo::create(0.5f, 255), steps));
+}
+
+namespace {
+CallFunc* replaceWithRoom(int house) {
+    return CallFunc::create([house] { Director::getInstance().replaceScene(GameScene::createScene(house, false)); });
+}
+} // namespace
+
+void MenuLayer::backMenuFunc(Node* button) {
+    float s = GameOther::getWindowSmallScale();
+    button->runAction(ScaleTo::create(0.2f, static_cast<float>(static_cast<double>(s) * 0.9)));
+    playButtonSound();
+    switch (GameScene::_houseIndex) {
+    case HOUSE_DRESSUP:
+        GameScene::gameScene->showRoom();
+        break;
+    case HOUSE_MASK:
+        ADManager::hideBanner();
+        whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f),
+                                   RemoveSelf::create()));
+        break;
+    case HOUSE_MAKEUP:
+        whiteFade(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { makeupRoomWillLeave(); }),
+                                   DelayTime::create(0.2f), CallFunc::create([this] { callback(); }),
+                                   FadeOut::create(1.0f), RemoveSelf::create()));
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuLayer::_backMenuFunc(Node* button) {
+    float s = GameOther::getWindowSmallScale();
+    button->runAction(ScaleTo::create(0.2f, static_cast<float>(static_cast<double>(s) * 0.9)));
+    playButtonSound();
+    switch (GameScene::_houseIndex) {
+    case HOUSE_DRESSUP:
+        ADManager::hideBanner();
+        whiteFade(Sequence::create(replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f)));
+        break;
+    case HOUSE_MAKEUP:
+        ADManager::hideBanner();
+        whiteFade(Sequence::create(replaceWithRoom(HOUSE_MASK), FadeOut::create(1.0f)));
+        break;
+    case HOUSE_SHOW:
+        GameScene::gameScene->makeupRoom();
+        break;
+    case HOUSE_MOFABANG:
+        GameScene::gameScene->leaveStickRoom();
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuLayer::callback() {
+    Director::getInstance().replaceScene(GameScene::createScene(HOUSE_DRESSUP, false));
+}

@@ -1,0 +1,114 @@
+#include "scenes/PrintScreen.h"
+
+#include "app/ADManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/GLView.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/PrintScreenManager.h"
+#include "toolkit/GameOther.h"
+
+using namespace engine;
+
+PrintScreen* PrintScreen::create() {
+    auto* screen = new PrintScreen();
+    screen->_readerNode = nullptr;
+    screen->_callBackNode = nullptr;
+    screen->_clickNode = nullptr;
+    if (screen->Layer::init()) {
+        screen->autorelease();
+        return screen;
+    }
+    delete screen;
+    return nullptr;
+}
+
+PrintScreen::~PrintScreen() = default;
+
+void PrintScreen::onEnter() {
+    ADManager::hideBanner();
+    onRun();
+    GameMediator::onEnter();
+}
+
+void PrintScreen::onExit() {
+    ADManager::showBanner();
+    ADManager::showCBInterstial();
+    GameMediator::onExit();
+}
+
+void PrintScreen::onRun() {
+    Director& director = Director::getInstance();
+    Size win = director.getWinSize();
+    Size frame = director.getOpenGLView() ? director.getOpenGLView()->getFrameSize() : win;
+
+    LayerColor* dim = LayerColor::create({0, 0, 0, 255}, frame.width, frame.height);
+    dim->setName("noclick");
+    addChild(dim);
+    dim->setOpacity(0);
+    dim->runAction(FadeTo::create(0.5f, 122));
+
+    Sprite* backdrop = Sprite::create("print_bg.png");
+    backdrop->setAnchorPoint({0.5f, 0.5f});
+    Size picture = backdrop->getContentSize();
+    if (picture.width > 0 && picture.height > 0)
+        backdrop->setScale(win.width / picture.width, win.height / picture.height);
+    addChild(backdrop);
+    backdrop->setPosition(win.width * 0.5f, win.height * 0.5f);
+    float sx = backdrop->getScaleX();
+    float sy = backdrop->getScaleY();
+
+    Sprite* panel = Sprite::create("print_white.png");
+    panel->setAnchorPoint({0.5f, 0.5f});
+    panel->setScale(win.width - 60 * sx, win.height - 60 * sy);
+    addChild(panel);
+    panel->setPosition(win.width * 0.5f, win.height * 0.5f);
+
+    RenderTexture* capture = PrintScreenManager::getInstance()->printScreen();
+    if (capture->getParent())
+        capture->removeFromParent();
+    addChild(capture);
+    capture->setPosition(win.width * 0.5f, win.height * 0.5f + 25 * sy);
+    capture->setScale(0.85f);
+
+    _closeSprite = Sprite::create("print_close.png");
+    _closeSprite->setPosition(win.width - 30 * sx, win.height - 30 * sy);
+    addChild(_closeSprite);
+
+    _emailSprite = Sprite::create("print_email.png");
+    _emailSprite->setAnchorPoint({0, 0});
+    _emailSprite->setPosition(60 * sx, 45 * sy);
+    addChild(_emailSprite);
+
+    _shareSprite = Sprite::create("print_facebook.png");
+    _shareSprite->setAnchorPoint({0.5f, 0});
+    _shareSprite->setPosition(win.width * 0.5f, 45 * sy);
+    addChild(_shareSprite);
+
+    _saveSprite = Sprite::create("print_photos.png");
+    _saveSprite->setAnchorPoint({1, 0});
+    _saveSprite->setPosition(win.width - 60 * sx, 45 * sy);
+    addChild(_saveSprite);
+
+    _shareSprite->setVisible(false);
+}
+
+bool PrintScreen::onTouchBegan(Touch* touch, Event*) {
+    Vec2 point = touch->getLocation();
+    PrintScreenManager* manager = PrintScreenManager::getInstance();
+    if (GameOther::getIsClickNode(_closeSprite, point))
+        removeFromParent();
+    else if (GameOther::getIsClickNode(_shareSprite, point))
+        manager->sharePrintScreen();
+    else if (GameOther::getIsClickNode(_saveSprite, point))
+        manager->savePrintScreen();
+    else if (GameOther::getIsClickNode(_emailSprite, point))
+        manager->sendEmailPrintScreen();
+    return true;
+}
+
+void PrintScreen::onTouchMoved(Touch*, Event*) {}
+void PrintScreen::onTouchEnded(Touch*, Event*) {}
+void PrintScreen::onTouchCancelled(Touch*, Event*) {}
