@@ -26,7 +26,8 @@ class Claims {
     std::map<std::string, std::string> _owners;
 };
 
-void drawPicture(const PictureSpec& picture, TextPainter& text, const fs::path& path) {
+void drawPicture(const PictureSpec& picture, const std::string& source, TextPainter& text,
+                 const fs::path& path) {
     Canvas canvas(picture.width, picture.height);
     for (const Drawable& drawable : picture.drawables) {
         if (const auto* shape = std::get_if<Shape>(&drawable))
@@ -37,7 +38,7 @@ void drawPicture(const PictureSpec& picture, TextPainter& text, const fs::path& 
     std::vector<std::uint8_t> rgba = canvas.toRgba8();
     std::string failure = engine::encodePngFile(path.string(), picture.width, picture.height, rgba.data());
     if (!failure.empty())
-        throw ManifestError(picture.name + ": " + failure);
+        throw ManifestError(source + ": \"" + picture.name + "\": " + failure);
 }
 
 } // namespace
@@ -68,13 +69,14 @@ PackSummary buildPack(const PackOptions& options) {
     TextPainter text(options.fontFile);
     for (const Manifest& manifest : manifests) {
         for (const PictureSpec& picture : manifest.pictures) {
-            drawPicture(picture, text, options.outDir / picture.output);
+            drawPicture(picture, manifest.file.filename().string(), text, options.outDir / picture.output);
             ++summary.pictures;
         }
         for (const SoundSpec& sound : manifest.sounds) {
             std::string failure = writeWav((options.outDir / sound.output).string(), synthesizeTone(sound));
             if (!failure.empty())
-                throw ManifestError(sound.name + ": " + failure);
+                throw ManifestError(manifest.file.filename().string() + ": \"" + sound.name +
+                                    "\": " + failure);
             ++summary.sounds;
         }
     }

@@ -130,9 +130,9 @@ std::vector<Drawable> arrow(const JsonFields& entry) {
     double dx = to.x - from.x;
     double dy = to.y - from.y;
     double length = std::sqrt(dx * dx + dy * dy);
-    double head = std::min(width * 2.0, length * 0.6);
     if (!(length > 0))
         entry.fail("\"from\" and \"to\" must differ");
+    double head = std::min(width * 2.0, length * 0.6);
     double ux = dx / length, uy = dy / length; // along
     double nx = -uy, ny = ux;                  // across
     auto at = [&](double along, double across) {

@@ -133,25 +133,25 @@ void SdlAudioEngine::preloadEffect(const std::string& file) {
 
 unsigned int SdlAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
                                         float gain) {
-    int channel = -1;
     PlayingEffect effect{-1, std::clamp(gain, 0.0f, 1.0f)};
     if (Mix_Chunk* chunk = chunkFor(file)) {
-        // The free channel is chosen first so that it starts at its own volume and pan.
-        effect.channel = Mix_GroupAvailable(-1);
-        if (effect.channel < 0) {
+        // The free channel is chosen first so that the sound starts at its own volume and pan.
+        int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) {
             Log::warning(kTag, "no free channel for \"" + file + "\"");
         } else {
-            applyEffectVolume(effect);
-            applyPan(effect.channel, pan);
-            channel = Mix_PlayChannel(effect.channel, chunk, loop ? -1 : 0);
-            if (channel < 0)
+            Mix_Volume(channel, mixerVolume(getEffectsVolume() * effect.gain));
+            applyPan(channel, pan);
+            if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
                 Log::warning(kTag, "cannot play \"" + file + "\": " + Mix_GetError());
+            else
+                effect.channel = channel;
         }
     }
     unsigned int id = RecordingAudioEngine::playEffect(file, loop, pitch, pan, gain);
-    if (channel >= 0) {
+    if (effect.channel >= 0) {
         // Whatever had this channel before has ended: its id must not stop the new sound.
-        std::erase_if(_effects, [channel](const auto& entry) { return entry.second.channel == channel; });
+        std::erase_if(_effects, [&](const auto& entry) { return entry.second.channel == effect.channel; });
         _effects[id] = effect;
     }
     return id;
@@ -184,11 +184,7 @@ void SdlAudioEngine::resumeAllEffects() {
 void SdlAudioEngine::setEffectsVolume(float volume) {
     RecordingAudioEngine::setEffectsVolume(volume);
     for (const auto& [id, effect] : _effects)
-        applyEffectVolume(effect);
-}
-
-void SdlAudioEngine::applyEffectVolume(const PlayingEffect& effect) const {
-    Mix_Volume(effect.channel, mixerVolume(getEffectsVolume() * effect.gain));
+        Mix_Volume(effect.channel, mixerVolume(getEffectsVolume() * effect.gain));
 }
 
 int SdlAudioEngine::channelOf(unsigned int id) const {

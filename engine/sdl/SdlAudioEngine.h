@@ -54,7 +54,6 @@ class SdlAudioEngine : public RecordingAudioEngine {
     std::string resolve(const std::string& file);
     Mix_Chunk* chunkFor(const std::string& file);
     Mix_Music* musicFor(const std::string& file);
-    void applyEffectVolume(const PlayingEffect& effect) const;
 
     std::map<std::string, Mix_Chunk*> _chunks; // by full path
     std::map<std::string, Mix_Music*> _music;  // by full path
