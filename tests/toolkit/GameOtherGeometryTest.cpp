@@ -98,6 +98,18 @@ TEST_F(GameOtherGeometryTest, ClickNodeHitsTheBoxOfAShownNodeWithAVisibleParent)
     EXPECT_FALSE(GameOther::getIsClickNode(nullptr, {0, 0}));
 }
 
+TEST_F(GameOtherGeometryTest, NodeScaledToNothingIsNeverHit) {
+    // (20, 20) lies in the box only if a flat transform were taken as no transform at all.
+    for (bool flattenParent : {false, true}) {
+        SetUp();
+        parent->setPosition(0, 0);
+        box->setPosition(0, 0);
+        (flattenParent ? parent : box)->setScaleY(0);
+        EXPECT_FALSE(GameOther::getIsClickNode(box, {20, 20})) << flattenParent;
+        EXPECT_FALSE(GameOther::getIsClickRectNode(box, {20, 20}, 30, false)) << flattenParent;
+    }
+}
+
 TEST_F(GameOtherGeometryTest, ClickNodeLooksAtTheParentOnly) {
     Node* grandparent = Node::create();
     grandparent->addChild(parent);
