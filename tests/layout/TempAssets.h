@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 // A throw-away asset folder that the asset look-up reads while the object lives.
@@ -15,7 +16,9 @@ class TempAssets {
   public:
     TempAssets() : _previousRoot(engine::FileUtils::getInstance().getAssetRoot()) {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string leaf = std::string("velvira-") + (test ? test->name() : "assets");
+        // Unique per test and process: ctest runs tests of both builds side by side.
+        std::string leaf = "velvira-" + std::to_string(::getpid()) + "-" +
+                           (test ? std::string(test->test_suite_name()) + "." + test->name() : "assets");
         _root = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
