@@ -14,6 +14,16 @@ float heightScale() {
     return Director::getInstance().getWinSize().height * 0.0009765625f;
 }
 
+// The point in the node's space; nothing when the node is squashed flat (a scale of 0 somewhere up
+// its chain), which covers no point of the window.
+bool toNodeSpace(Node* node, const Vec2& point, Vec2& out) {
+    AffineTransform toWorld = node->getNodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0f)
+        return false;
+    out = toWorld.inverse().apply(point);
+    return true;
+}
+
 void grayToWhite(Node* node) {
     node->setColor(Color3B::GRAY);
     node->runAction(TintTo::create(1.0f, Color3B::WHITE));
@@ -42,7 +52,9 @@ bool GameOther::getIsClickNode(Node* node, const Vec2& point) {
     Node* parent = node->getParent();
     if (!parent || !parent->isVisible() || node->getOpacity() == 0)
         return false;
-    Vec2 p = node->convertToNodeSpace(point);
+    Vec2 p;
+    if (!toNodeSpace(node, point, p))
+        return false;
     const Size& size = node->getContentSize();
     return p.x >= 0 && p.x <= size.width && p.y >= 0 && p.y <= size.height;
 }
@@ -52,7 +64,9 @@ bool GameOther::getIsClickRectNode(Node* node, const Vec2& point, int size, bool
         return false;
     if (!skipShownTest && (!node->isVisible() || node->getOpacity() == 0))
         return false;
-    Vec2 p = node->convertToNodeSpace(point);
+    Vec2 p;
+    if (!toNodeSpace(node, point, p))
+        return false;
     int half = size / 2;
     Rect touch(p.x - static_cast<float>(half), p.y - static_cast<float>(half), static_cast<float>(size),
                static_cast<float>(size));
