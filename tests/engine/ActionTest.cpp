@@ -425,3 +425,42 @@ TEST_F(ActionTest, ClonesRunOnTheirOwn) {
     EXPECT_EQ(b->getPositionX(), 10.0f);
     EXPECT_EQ(b->getScale(), 2.0f);
 }
+
+TEST_F(ActionTest, ASequenceInsideAnEaseStillRunsEveryCallBackOnce) {
+    Node* node = addNode();
+    int first = 0, last = 0;
+    node->runAction(EaseElasticOut::create(Sequence::create(CallFunc::create([&] { ++first; }),
+                                                            MoveBy::create(0.5f, {10, 0}),
+                                                            CallFunc::create([&] { ++last; })),
+                                           0.3f));
+    run(40);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1); // the overshoot reaches the end early; it does not run the end twice
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, SpawnAndRepeatOfInstantActionsActAtOnce) {
+    Node* node = addNode();
+    int calls = 0;
+    node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), Hide::create()));
+    node->runAction(Repeat::create(CallFunc::create([&] { calls += 10; }), 3));
+    run(1);
+    EXPECT_EQ(calls, 31);
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionTest, TheStartButtonsPulseForever) {
+    // The title screen's buttons: for ever, scale to 1.1 over 1 s and back to 1.0 over 1 s.
+    Node* node = addNode();
+    node->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.1f), ScaleTo::create(1.0f, 1.0f))));
+    run(60);
+    EXPECT_NEAR(node->getScale(), 1.1f, 1e-5);
+    run(60);
+    EXPECT_NEAR(node->getScale(), 1.0f, 1e-5);
+    run(600);
+    EXPECT_NEAR(node->getScale(), 1.0f, 1e-4);
+    run(30);
+    EXPECT_NEAR(node->getScale(), 1.05f, 1e-3);
+}

@@ -271,3 +271,67 @@ TEST_F(DirectorTest, ResetEndsTheRunningSceneAndForgetsTheTouch) {
     EXPECT_EQ(journal(), (Names{"exit s", "cleanup s", "delete s"}));
     EXPECT_FALSE(director().getEventDispatcher().hasActiveTouch());
 }
+
+TEST_F(DirectorTest, TransitionHooksTellTheScenesWhenTheSlideStartsAndEnds) {
+    struct HookScene : Scene {
+        std::string name;
+        void onExitTransitionDidStart() override { journal().push_back("exit-start " + name); }
+        void onEnterTransitionDidFinish() override { journal().push_back("enter-done " + name); }
+    };
+    auto* out = new HookScene();
+    out->init();
+    out->name = "out";
+    out->autorelease();
+    runScene(out);
+    auto* in = new HookScene();
+    in->init();
+    in->name = "in";
+    in->autorelease();
+    director().replaceScene(TransitionSlideInR::create(0.1f, in));
+    steps(1);
+    EXPECT_EQ(journal(), (Names{"exit-start out"}));
+    steps(6);
+    EXPECT_EQ(journal(), (Names{"exit-start out", "enter-done in"}));
+}
+
+TEST_F(DirectorTest, ATransitionAsTheFirstSceneSlidesInOverNothing) {
+    ProbeScene* in = ProbeScene::create("in");
+    director().runWithScene(TransitionSlideInL::create(0.1f, in));
+    steps(1);
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_TRUE(in->isRunning());
+    steps(6);
+    EXPECT_EQ(director().getRunningScene(), in);
+    EXPECT_EQ(in->getPositionX(), 0);
+}
+
+TEST_F(DirectorTest, TheIncomingScenesActionsRunDuringTheSlide) {
+    runNewScene();
+    Scene* in = Scene::create();
+    Node* node = Node::create();
+    in->addChild(node);
+    node->runAction(MoveBy::create(0.25f, {15, 0}));
+    director().replaceScene(TransitionSlideInR::create(0.5f, in));
+    steps(15);
+    EXPECT_TRUE(director().isInTransition());
+    EXPECT_EQ(node->getPositionX(), 15.0f);
+}
+
+TEST_F(DirectorTest, BothScenesAreDrawnDuringTheSlideOutgoingFirst) {
+    auto* view = RecordingView::create({768, 1024});
+    director().setOpenGLView(view);
+    Scene* out = runNewScene();
+    out->addChild(LayerColor::create({1, 0, 0, 255}));
+    Scene* in = Scene::create();
+    in->addChild(LayerColor::create({2, 0, 0, 255}));
+    director().replaceScene(TransitionSlideInR::create(0.5f, in));
+    steps(15);
+    ASSERT_EQ(view->renderer.calls.size(), 2u);
+    EXPECT_EQ(view->renderer.calls[0].color.r, 1);
+    EXPECT_EQ(view->renderer.calls[1].color.r, 2);
+    // The incoming scene is drawn half a window to the right.
+    EXPECT_NEAR(view->renderer.calls[1].transform.apply({0, 0}).x, 384, 0.5);
+    steps(20);
+    ASSERT_EQ(view->renderer.calls.size(), 1u);
+    EXPECT_EQ(view->renderer.calls[0].color.r, 2);
+}

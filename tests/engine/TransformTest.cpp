@@ -172,3 +172,23 @@ TEST_F(TransformTest, RectContainsAndIntersectsWithEdges) {
     EXPECT_FALSE(r.intersectsRect(Rect(10.5f, 0, 5, 5)));
     EXPECT_TRUE(r.intersectsRect(Rect(2, 2, 1, 1)));
 }
+
+TEST_F(TransformTest, TheBoundingBoxOfATurnedNodeHoldsAllItsCorners) {
+    Node* node = sizedNode({100, 50}, {0.5f, 0.5f}, {0, 0});
+    node->setRotation(90.0f);
+    Rect box = node->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 50, 1e-3);
+    EXPECT_NEAR(box.size.height, 100, 1e-3);
+    EXPECT_NEAR(box.origin.x, -25, 1e-3);
+    EXPECT_NEAR(box.origin.y, -50, 1e-3);
+    node->setRotation(45.0f);
+    box = node->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 150 / std::sqrt(2.0f), 1e-2);
+}
+
+TEST_F(TransformTest, ANegativeScaleMirrorsAboutTheAnchor) {
+    Node* node = sizedNode({100, 50}, {0.5f, 0.5f}, {200, 200});
+    node->setScaleX(-1.0f);
+    EXPECT_TRUE(near(node->convertToWorldSpace({0, 0}), {250, 175}));
+    EXPECT_TRUE(near(node->convertToNodeSpace({250, 175}), {0, 0}));
+}
