@@ -1,4 +1,4 @@
-// Part 1.4: the host bridge. Each ADManager call reaches its host class, method and signature; a
+// The host bridge. Each ADManager call reaches its host class, method and signature; a
 // missing method is skipped; the host's two call-backs record the reward state and the banner offset.
 #include "tests/app/AppTestSupport.h"
 

@@ -31,7 +31,7 @@ class LookupRecordingHost : public engine::RecordingHost {
     std::vector<Lookup> lookups;
 };
 
-// The host methods of Part 1.4.
+// The host methods the game calls.
 inline void addAllHostMethods(engine::RecordingHost& host, const std::string& photoPath = "/tmp/photo.png") {
     for (const char* name :
          {"showAdmobJNI", "hideAdmobJNI", "showChartBoostJNI", "showAdmobInterstitialAdJNI", "showMessage",

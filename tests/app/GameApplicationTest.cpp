@@ -1,4 +1,4 @@
-// Part 1.1: the application object, its hooks, surface attributes and the native start hook.
+// The application object, its hooks, surface attributes and the native start hook.
 #include "tests/app/AppTestSupport.h"
 
 #include "app/GameApplication.h"

@@ -1,4 +1,4 @@
-// Part 3.6: the mediator base wires a swallowing touch listener and a key listener on entering.
+// The mediator base wires a swallowing touch listener and a key listener on entering.
 #include "tests/app/AppTestSupport.h"
 
 #include "engine/events/EventDispatcher.h"

@@ -1,4 +1,4 @@
-// Part 1.1: the logo splash. One full-screen picture scaled for a 640 x 960 design, the banner
+// The logo splash. One full-screen picture scaled for a 640 x 960 design, the banner
 // hidden, no listeners, and after 1.5 s the title screen.
 #include "tests/app/AppTestSupport.h"
 #include "tests/engine/TempFolder.h"
