@@ -134,6 +134,7 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
         _writeFailed = true;
         return false;
     }
-    _record.addFileWritten(path);
+    // The name the script gave: a record does not depend on where a run's folder is.
+    _record.addFileWritten(file);
     return true;
 }
