@@ -34,11 +34,15 @@ void flap(Node* first, Node* second, double factor, float half) {
     second->runAction(action->clone());
 }
 
-Node* child(Node* parent, const char* name) { return GameReaderManager::getNodeFromParent(parent, name); }
+Node* child(Node* parent, const char* name) {
+    return GameReaderManager::getNodeFromParent(parent, name);
+}
 
 } // namespace
 
-StartScene* StartScene::create() { return createAutoreleased<StartScene>(); }
+StartScene* StartScene::create() {
+    return createAutoreleased<StartScene>();
+}
 
 Scene* StartScene::createScene(bool fromRoom) {
     _isNoStart = fromRoom;
@@ -70,8 +74,9 @@ bool StartScene::init() {
     initAnimation(background);
 
     AudioEngine& audio = AudioEngine::getInstance();
-    for (const char* effect : {"mianmo.mp3", "fenpu.wav", "tiedongxi.mp3", "liftbutton.mp3", "penshui.mp3",
-                               "buttonclothes.mp3", "buttonup.mp3", "takephotos.mp3", "buttonup.mp3", "jianzi.mp3"})
+    for (const char* effect :
+         {"mianmo.mp3", "fenpu.wav", "tiedongxi.mp3", "liftbutton.mp3", "penshui.mp3", "buttonclothes.mp3",
+          "buttonup.mp3", "takephotos.mp3", "buttonup.mp3", "jianzi.mp3"})
         audio.preloadEffect(effect);
     if (_isNoStart)
         ADManager::hideBanner();
@@ -88,17 +93,19 @@ void StartScene::initAnimation(Node* background) {
     }
     if (Node* butterfly = child(_titleNode, "hudie2")) {
         Node* path = child(_titleNode, "guiji1");
-        butterfly->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this, butterfly, path] {
-                                                  hudieAnimation(butterfly);
-                                                  flyButterfly(butterfly, path, 5.0f);
-                                              })));
+        butterfly->runAction(
+            Sequence::create(DelayTime::create(0.3f), CallFunc::create([this, butterfly, path] {
+                                 hudieAnimation(butterfly);
+                                 flyButterfly(butterfly, path, 5.0f);
+                             })));
     }
     girlAnimation(child(_playerNode, "touming"));
 
     Node* begin1 = child(_startNode, "begin1_start");
     Node* begin2 = child(_startNode, "begin2_start");
     if (begin1 && begin2) {
-        auto* pulse = RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.1f), ScaleTo::create(1.0f, 1.0f)));
+        auto* pulse =
+            RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.1f), ScaleTo::create(1.0f, 1.0f)));
         begin1->runAction(pulse);
         begin2->runAction(pulse->clone());
     }
@@ -118,8 +125,9 @@ void StartScene::flyButterfly(Node* butterfly, Node* path, float rest) {
             points.push_back(point->getPosition() - home);
     auto* flight = CardinalSplineBy::create(8.0f, points, 0.0f);
     flight->setTag(10);
-    butterfly->runAction(RepeatForever::create(Sequence::create(
-        flight, DelayTime::create(rest), CallFunc::create([butterfly, home] { butterfly->setPosition(home); }))));
+    butterfly->runAction(RepeatForever::create(
+        Sequence::create(flight, DelayTime::create(rest),
+                         CallFunc::create([butterfly, home] { butterfly->setPosition(home); }))));
 }
 
 void StartScene::hudieAnimation(Node* butterfly) {
@@ -130,7 +138,9 @@ void StartScene::girlAnimation(Node* girl) {
     flap(child(girl, "girl3_start"), child(girl, "girl4_start"), 0.7, 1.5f);
 }
 
-bool StartScene::onTouchBegan(Touch*, Event*) { return true; }
+bool StartScene::onTouchBegan(Touch*, Event*) {
+    return true;
+}
 
 void StartScene::onTouchMoved(Touch*, Event*) {}
 

@@ -10,7 +10,7 @@ class Scene;
 // The title screen: the girl slides in and sways, butterflies fly along the layout's paths, the start
 // buttons pulse; the start button opens the skin-care room behind a loading picture.
 class StartScene : public engine::Layer {
-public:
+  public:
     static StartScene* create();
     static engine::Scene* createScene(bool fromRoom);
     ~StartScene() override;
@@ -31,7 +31,7 @@ public:
     // The game's sound switch, shared with the menu.
     static bool isSound;
 
-private:
+  private:
     void flyButterfly(engine::Node* butterfly, engine::Node* path, float rest);
 
     bool _isStarted = false;

@@ -32,6 +32,8 @@ class DrawManager : public engine::Node {
     virtual void setRadius(int radius) { _radius = radius; }
     virtual DRAWTYPE getDrawType() const { return _drawType; }
     virtual void setDrawType(DRAWTYPE type) { _drawType = type; }
+    // The sprite the current stroke paints, or null.
+    engine::Sprite* getSprite() const { return _sprite; }
 
     // Cached by file name; a miss loads the file and caches the result even when loading fails.
     engine::Image* getInitImageIcon(std::string name);

@@ -14,7 +14,9 @@ GameBGLayer* GameBGLayer::create(int houseIndex) {
     return create();
 }
 
-GameBGLayer* GameBGLayer::create() { return createAutoreleased<GameBGLayer>(); }
+GameBGLayer* GameBGLayer::create() {
+    return createAutoreleased<GameBGLayer>();
+}
 
 GameBGLayer::~GameBGLayer() {
     if (gameBGLayer == this)
@@ -58,6 +60,10 @@ void GameBGLayer::onEnter() {
     Node::onEnter();
 }
 
-void GameBGLayer::onExit() { Node::onExit(); }
+void GameBGLayer::onExit() {
+    Node::onExit();
+}
 
-bool GameBGLayer::onTouchBegan(Touch*, Event*) { return true; }
+bool GameBGLayer::onTouchBegan(Touch*, Event*) {
+    return true;
+}

@@ -4,7 +4,7 @@
 
 // The room's background layout; in the dress-up scene also the hidden show background (tag 100).
 class GameBGLayer : public engine::Layer {
-public:
+  public:
     static GameBGLayer* create(int houseIndex);
     static GameBGLayer* create();
     ~GameBGLayer() override;

@@ -8,7 +8,9 @@ using namespace engine;
 
 GameMain* GameMain::gameMainInstance = nullptr;
 
-GameMain* GameMain::create() { return createAutoreleased<GameMain>(); }
+GameMain* GameMain::create() {
+    return createAutoreleased<GameMain>();
+}
 
 GameMain::~GameMain() {
     if (gameMainInstance == this)
@@ -40,7 +42,9 @@ bool GameMain::init() {
     return true;
 }
 
-bool GameMain::onTouchBegan(Touch*, Event*) { return false; }
+bool GameMain::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 
 void GameMain::Renwuzhengyan() {
     if (Node* closedEyes = GameReaderManager::getNodeFromParent(_girlNode, "biyan_mask"))
@@ -59,8 +63,9 @@ void GameMain::girlAnimation(Node* girl) {
         return;
     float sx = right->getScaleX();
     float sy = right->getScaleY();
-    auto* flap = RepeatForever::create(Sequence::create(
-        ScaleTo::create(1.5f, static_cast<float>(static_cast<double>(sx) * 0.7), sy), ScaleTo::create(1.5f, sx, sy)));
+    auto* flap = RepeatForever::create(
+        Sequence::create(ScaleTo::create(1.5f, static_cast<float>(static_cast<double>(sx) * 0.7), sy),
+                         ScaleTo::create(1.5f, sx, sy)));
     right->runAction(flap);
     left->runAction(flap->clone());
 }

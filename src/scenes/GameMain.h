@@ -5,7 +5,7 @@
 // The girl's mediator: loads the girl layout of the room, opens and closes her eyes and flaps the
 // dress-up girl's wings.
 class GameMain : public GameDropMediator {
-public:
+  public:
     static GameMain* create();
     ~GameMain() override;
     bool init() override;

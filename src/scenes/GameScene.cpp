@@ -40,7 +40,9 @@ Scene* GameScene::createScene(int houseIndex, bool refresh) {
     return scene;
 }
 
-GameScene* GameScene::create() { return createAutoreleased<GameScene>(); }
+GameScene* GameScene::create() {
+    return createAutoreleased<GameScene>();
+}
 
 GameScene::~GameScene() {
     if (gameScene == this)
@@ -59,9 +61,13 @@ void GameScene::onEnter() {
     Node::onEnter();
 }
 
-void GameScene::onExit() { Node::onExit(); }
+void GameScene::onExit() {
+    Node::onExit();
+}
 
-bool GameScene::onTouchBegan(Touch*, Event*) { return false; }
+bool GameScene::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 
 void GameScene::initRoomContent() {
     _bgLayer = GameBGLayer::create(_houseIndex);
@@ -109,9 +115,13 @@ bool GameScene::whiteFlash(std::function<void()> midpoint, std::function<void()>
     return true;
 }
 
-void GameScene::showRoom() { whiteFlash([this] { onShowMidpoint(); }, [this] { onShowEnd(); }); }
+void GameScene::showRoom() {
+    whiteFlash([this] { onShowMidpoint(); }, [this] { onShowEnd(); });
+}
 
-void GameScene::makeupRoom() { whiteFlash([this] { onDressUpMidpoint(); }, [this] { onDressUpEnd(); }); }
+void GameScene::makeupRoom() {
+    whiteFlash([this] { onDressUpMidpoint(); }, [this] { onDressUpEnd(); });
+}
 
 void GameScene::onShowMidpoint() {
     GameSoundManager::getInstance()->playBgSound("bg_show.mp3");
@@ -127,7 +137,8 @@ void GameScene::onShowMidpoint() {
         if (MenuLayer::backMenuSprite)
             MenuLayer::_backMenuSprite->setPosition(MenuLayer::backMenuSprite->getPosition());
     }
-    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { ADManager::showCBInterstial(); })));
+    runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([] { ADManager::showCBInterstial(); })));
 }
 
 void GameScene::onShowEnd() {
@@ -161,7 +172,8 @@ void GameScene::onDressUpEnd() {
 }
 
 void GameScene::enterStickRoom(int stickIndex) {
-    Director::getInstance().replaceScene(TransitionSlideInR::create(1.0f, createScene(HOUSE_MOFABANG, false)));
+    Director::getInstance().replaceScene(
+        TransitionSlideInR::create(1.0f, createScene(HOUSE_MOFABANG, false)));
     storeStickIndex(stickIndex);
 }
 

@@ -14,7 +14,7 @@ class MenuLayer;
 // The play scene layer: one room at a time, built from the room number. Its children stand in the
 // order background, girl, room mediator (tag 100), menu.
 class GameScene : public engine::Layer {
-public:
+  public:
     static engine::Scene* createScene(int houseIndex, bool isrefresh);
     static GameScene* create();
     ~GameScene() override;
@@ -43,7 +43,7 @@ public:
     static GameScene* gameScene;
     static float menuOffY;
 
-private:
+  private:
     // Runs the white flash: fade in 0.5 s, `midpoint`, fade out 0.5 s, `end`. False when one is running.
     bool whiteFlash(std::function<void()> midpoint, std::function<void()> end);
     void onShowMidpoint();

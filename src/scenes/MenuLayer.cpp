@@ -32,11 +32,17 @@ Sprite* MenuLayer::_backMenuSprite = nullptr;
 
 namespace {
 
-void playButtonSound() { GameSoundManager::getInstance()->playEffect("buttonup.mp3"); }
+void playButtonSound() {
+    GameSoundManager::getInstance()->playEffect("buttonup.mp3");
+}
 
-bool hits(Node* node, const Vec2& point) { return GameOther::getIsClickNode(node, point); }
+bool hits(Node* node, const Vec2& point) {
+    return GameOther::getIsClickNode(node, point);
+}
 
-const char* soundPicture() { return StartScene::isSound ? "anniu5.png" : "anniu6.png"; }
+const char* soundPicture() {
+    return StartScene::isSound ? "anniu5.png" : "anniu6.png";
+}
 
 } // namespace
 
@@ -58,7 +64,9 @@ MenuLayer* MenuLayer::create() {
     return nullptr;
 }
 
-bool MenuLayer::onTouchBegan(Touch*, Event*) { return false; }
+bool MenuLayer::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 
 Sprite* MenuLayer::addButton(const char* picture, float scale) {
     Sprite* button = Sprite::create(picture);
@@ -192,8 +200,8 @@ void MenuLayer::openMenu() {
     float s = GameOther::getWindowSmallScale();
     XMenuSprite->setVisible(false);
     _XMenuSprite->setVisible(true);
-    XMenuSprite->runAction(
-        Sequence::create(ScaleBy::create(0.2f, 0.1f), ScaleTo::create(0.2f, -0.1f), ScaleTo::create(0.2f, s)));
+    XMenuSprite->runAction(Sequence::create(ScaleBy::create(0.2f, 0.1f), ScaleTo::create(0.2f, -0.1f),
+                                            ScaleTo::create(0.2f, s)));
 
     Size toggle = XMenuSprite->getContentSize();
     float d = toggle.height * s + 10;
@@ -221,15 +229,15 @@ void MenuLayer::closeMenu() {
     Vec2 home = XMenuSprite->getPosition();
     for (Sprite* button : {homeMenuSprite, soundMenuSprite, refreshMenuSprite, photoMenuSprite})
         button->runAction(MoveTo::create(0.2f, home));
-    starMenuSprite->runAction(Sequence::create(MoveTo::create(0.2f, home), CallFunc::create([this] {
-                                                   for (Sprite** button : {&homeMenuSprite, &soundMenuSprite,
-                                                                           &refreshMenuSprite, &photoMenuSprite,
-                                                                           &starMenuSprite}) {
-                                                       if (*button)
-                                                           removeChild(*button);
-                                                       *button = nullptr;
-                                                   }
-                                               })));
+    starMenuSprite->runAction(
+        Sequence::create(MoveTo::create(0.2f, home), CallFunc::create([this] {
+                             for (Sprite** button : {&homeMenuSprite, &soundMenuSprite, &refreshMenuSprite,
+                                                     &photoMenuSprite, &starMenuSprite}) {
+                                 if (*button)
+                                     removeChild(*button);
+                                 *button = nullptr;
+                             }
+                         })));
 }
 
 void MenuLayer::whiteFade(FiniteTimeAction* steps) {
@@ -243,7 +251,8 @@ void MenuLayer::whiteFade(FiniteTimeAction* steps) {
 
 namespace {
 CallFunc* replaceWithRoom(int house) {
-    return CallFunc::create([house] { Director::getInstance().replaceScene(GameScene::createScene(house, false)); });
+    return CallFunc::create(
+        [house] { Director::getInstance().replaceScene(GameScene::createScene(house, false)); });
 }
 } // namespace
 
@@ -257,8 +266,8 @@ void MenuLayer::backMenuFunc(Node* button) {
         break;
     case HOUSE_MASK:
         ADManager::hideBanner();
-        whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f),
-                                   RemoveSelf::create()));
+        whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP),
+                                   FadeOut::create(1.0f), RemoveSelf::create()));
         break;
     case HOUSE_MAKEUP:
         whiteFade(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { makeupRoomWillLeave(); }),

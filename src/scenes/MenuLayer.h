@@ -3,14 +3,15 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
-}
+} // namespace engine
 
 // The menu of every play scene: the toggle with its fold-out column (home, sound, restart, photo) in the
 // top-left corner and the previous-room and next-room buttons in the top-right corner. It has no
 // listener of its own: the rooms hand it their touches through menuButton.
 class MenuLayer : public engine::Layer {
-public:
+  public:
     static MenuLayer* create();
     MenuLayer();
     ~MenuLayer() override;
@@ -37,7 +38,7 @@ public:
     static engine::Sprite* backMenuSprite;
     static engine::Sprite* _backMenuSprite;
 
-private:
+  private:
     void build(bool prev, bool next);
     bool actOnOpenMenu(const engine::Vec2& point);
     void openMenu();

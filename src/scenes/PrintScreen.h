@@ -9,7 +9,7 @@ class Sprite;
 // The photo screen: the captured girl, framed on a dimmed backdrop, with save, e-mail and close buttons.
 // It swallows every touch while it is shown.
 class PrintScreen : public GameMediator {
-public:
+  public:
     static PrintScreen* create();
     ~PrintScreen() override;
     const char* getClassName() const override { return "PrintScreen"; }
@@ -22,7 +22,7 @@ public:
 
     void onRun();
 
-private:
+  private:
     engine::Sprite* _closeSprite = nullptr;
     engine::Sprite* _shareSprite = nullptr;
     engine::Sprite* _saveSprite = nullptr;

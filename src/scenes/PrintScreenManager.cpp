@@ -63,7 +63,8 @@ void PrintScreenManager::beginSavePrintScreen() {
             _renderTexture->saveToFile(path);
     }
     if (Scene* scene = Director::getInstance().getRunningScene())
-        scene->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { savePrintScreening(); })));
+        scene->runAction(
+            Sequence::create(DelayTime::create(0.2f), CallFunc::create([this] { savePrintScreening(); })));
     _isSaved = true;
 }
 

@@ -7,7 +7,7 @@ class RenderTexture;
 // Captures the girl and her background into one picture, writes it once per capture to the path the
 // host gives, and asks the host to save, share or e-mail it.
 class PrintScreenManager {
-public:
+  public:
     static PrintScreenManager* getInstance();
 
     engine::RenderTexture* printScreen();
@@ -20,7 +20,7 @@ public:
     bool isSaved() const { return _isSaved; }
     int getMode() const { return _mode; }
 
-private:
+  private:
     PrintScreenManager() = default;
 
     engine::RenderTexture* _renderTexture = nullptr;

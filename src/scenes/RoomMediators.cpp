@@ -22,4 +22,6 @@ void showRoomDidEnd(GameScene*) {}
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
 void makeupRoomWillLeave() {}
-engine::Node* capturedRoomPart() { return nullptr; }
+engine::Node* capturedRoomPart() {
+    return nullptr;
+}

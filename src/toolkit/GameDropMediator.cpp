@@ -19,7 +19,9 @@ int GameDropMediator::_horizontalCurListType = 0;
 
 namespace {
 
-Node* girlNode() { return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr; }
+Node* girlNode() {
+    return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr;
+}
 
 void closeGirlEyes() {
     if (GameMain::gameMainInstance)
@@ -27,8 +29,8 @@ void closeGirlEyes() {
 }
 
 // Registers a stroke on `sprite` and queues its first point; nothing when the sprite is missing.
-void startStroke(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius, bool isAuto,
-                 Touch* touch) {
+void startStroke(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
+                 bool isAuto, Touch* touch) {
     if (!sprite)
         return;
     DrawImageManager* painter = DrawImageManager::getInstance();
@@ -40,8 +42,12 @@ void startStroke(Sprite* sprite, const char* initFile, const char* drawFile, DRA
 
 GameDropMediator::~GameDropMediator() = default;
 
-void GameDropMediator::onEnter() { GameMediator::onEnter(); }
-void GameDropMediator::onExit() { GameMediator::onExit(); }
+void GameDropMediator::onEnter() {
+    GameMediator::onEnter();
+}
+void GameDropMediator::onExit() {
+    GameMediator::onExit();
+}
 
 void GameDropMediator::onBegin(Touch* touch) {
     if (!_dropTargetNode)
@@ -124,7 +130,8 @@ void GameDropMediator::onEnd(Touch*) {
         onEndCallBack();
     } else {
         Vec2 home = _dropTargetNode->getParent()->convertToWorldSpace(_dropTargetNode->getPosition());
-        _dropIcon->runAction(Sequence::create(MoveTo::create(0.3f, home), CallFunc::create([this] { onEndCallBack(); })));
+        _dropIcon->runAction(
+            Sequence::create(MoveTo::create(0.3f, home), CallFunc::create([this] { onEndCallBack(); })));
         GameOther::arrowRemoveFunc();
     }
 }
@@ -160,8 +167,8 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
         return;
     std::string drawFile = ToolTable::drawPicture(*stroke, name, eyelinerIndex());
     if (stroke->onGirlNode) {
-        initMianmo(stroke->sprite, stroke->initFile, drawFile.c_str(), stroke->type, stroke->radius, stroke->fillGaps,
-                   stroke->sound, touch);
+        initMianmo(stroke->sprite, stroke->initFile, drawFile.c_str(), stroke->type, stroke->radius,
+                   stroke->fillGaps, stroke->sound, touch);
         if (stroke->washesMask) {
             checkLemonVisible();
             closeGirlEyes();
@@ -173,16 +180,17 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
              stroke->type, stroke->radius, stroke->fillGaps, touch);
 }
 
-void GameDropMediator::initMianmo(const char* spriteName, const char* initFile, const char* drawFile, DRAWTYPE type,
-                                  int radius, bool isAuto, const char* soundName, Touch* touch) {
-    startStroke(GameReaderManager::getSpriteFromParent(girlNode(), spriteName), initFile, drawFile, type, radius,
-                isAuto, touch);
+void GameDropMediator::initMianmo(const char* spriteName, const char* initFile, const char* drawFile,
+                                  DRAWTYPE type, int radius, bool isAuto, const char* soundName,
+                                  Touch* touch) {
+    startStroke(GameReaderManager::getSpriteFromParent(girlNode(), spriteName), initFile, drawFile, type,
+                radius, isAuto, touch);
     GameSoundManager::getInstance()->playLoopEffect(soundName, true);
     closeGirlEyes();
 }
 
-void GameDropMediator::initTumo(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
-                                bool isAuto, Touch* touch) {
+void GameDropMediator::initTumo(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type,
+                                int radius, bool isAuto, Touch* touch) {
     startStroke(sprite, initFile, drawFile, type, radius, isAuto, touch);
 }
 

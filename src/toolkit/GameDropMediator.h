@@ -13,7 +13,7 @@ class MenuLayer;
 // The base of the rooms and of the girl's mediator: lifting a tool out of the room's layout, dragging a
 // copy of it under the finger, starting its painting stroke, and putting it back at release.
 class GameDropMediator : public GameMediator {
-public:
+  public:
     ~GameDropMediator() override;
     const char* getClassName() const override { return "GameDropMediator"; }
 
@@ -35,10 +35,10 @@ public:
     void addDropIcon(const engine::Vec2& position);
     static engine::Sprite* cloneSprite(engine::Sprite* sprite);
     void onMakeBegin(engine::Touch* touch);
-    void initMianmo(const char* spriteName, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
-                    bool isAuto, const char* soundName, engine::Touch* touch);
-    void initTumo(engine::Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
-                  bool isAuto, engine::Touch* touch);
+    void initMianmo(const char* spriteName, const char* initFile, const char* drawFile, DRAWTYPE type,
+                    int radius, bool isAuto, const char* soundName, engine::Touch* touch);
+    void initTumo(engine::Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type,
+                  int radius, bool isAuto, engine::Touch* touch);
     static void yanhuaParticleEffect(engine::Node* node, const engine::Vec2& position, float divisor);
     static void setMenuLayerTouch(MenuLayer* menuLayer, engine::Touch* touch);
 
@@ -48,7 +48,7 @@ public:
     static int _verticleCurListType;
     static int _horizontalCurListType;
 
-protected:
+  protected:
     // The makeup room's current eyeliner colour, for the eyeliner pencil's stroke.
     virtual int eyelinerIndex() const { return 0; }
     // The skin-care room slides the lemon slices off the face when the sprayer is picked up.

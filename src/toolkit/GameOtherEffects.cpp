@@ -18,7 +18,7 @@ namespace {
 
 // The hint arrow forgets itself when it leaves the scene, so a later arrow can be shown.
 class HintArrow : public Sprite {
-public:
+  public:
     static HintArrow* create(const std::string& file) {
         auto* arrow = new HintArrow();
         arrow->initWithFile(file);
@@ -31,7 +31,7 @@ public:
         forget();
     }
 
-private:
+  private:
     void forget() {
         if (GameOther::arrowSprite == this)
             GameOther::arrowSprite = nullptr;
@@ -40,9 +40,9 @@ private:
 
 // Two turns of 0.5 s, each turning by `turn` degrees while scaling to `scale`.
 RepeatForever* twinkle(float firstTurn, float firstScale, float secondTurn, float secondScale) {
-    return RepeatForever::create(
-        Sequence::create(Spawn::create(RotateBy::create(0.5f, firstTurn), ScaleTo::create(0.5f, firstScale)),
-                         Spawn::create(RotateBy::create(0.5f, secondTurn), ScaleTo::create(0.5f, secondScale))));
+    return RepeatForever::create(Sequence::create(
+        Spawn::create(RotateBy::create(0.5f, firstTurn), ScaleTo::create(0.5f, firstScale)),
+        Spawn::create(RotateBy::create(0.5f, secondTurn), ScaleTo::create(0.5f, secondScale))));
 }
 
 } // namespace
@@ -104,7 +104,9 @@ Sprite* GameOther::cloneSprite(Sprite* sprite) {
     return copy;
 }
 
-bool GameOther::isRewardLock(Node* node) { return node && node->getChildByName("RewardLock"); }
+bool GameOther::isRewardLock(Node* node) {
+    return node && node->getChildByName("RewardLock");
+}
 
 void GameOther::setRewardLockSprite(Node* node) {
     if (!node || !ADManager::getCacheRewardState())

@@ -21,7 +21,9 @@ void add(EventListener* listener, Layer* layer) {
 
 } // namespace
 
-void listenToTouchBegan(Layer* layer) { add(beganListener(layer), layer); }
+void listenToTouchBegan(Layer* layer) {
+    add(beganListener(layer), layer);
+}
 
 void listenToTouches(Layer* layer) {
     EventListenerTouchOneByOne* listener = beganListener(layer);

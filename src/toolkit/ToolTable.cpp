@@ -11,10 +11,18 @@ namespace {
 using Kind = NameTest::Kind;
 using Bound = NameTest::Bound;
 
-NameTest is(const char* text) { return {Kind::Is, text}; }
-NameTest contains(const char* text) { return {Kind::Contains, text}; }
-NameTest containsBelow(const char* text, int bound) { return {Kind::Contains, text, bound, Bound::Below}; }
-NameTest containsAtLeast(const char* text, int bound) { return {Kind::Contains, text, bound, Bound::AtLeast}; }
+NameTest is(const char* text) {
+    return {Kind::Is, text};
+}
+NameTest contains(const char* text) {
+    return {Kind::Contains, text};
+}
+NameTest containsBelow(const char* text, int bound) {
+    return {Kind::Contains, text, bound, Bound::Below};
+}
+NameTest containsAtLeast(const char* text, int bound) {
+    return {Kind::Contains, text, bound, Bound::AtLeast};
+}
 
 bool any(const Tests& tests, const std::string& name) {
     for (const NameTest& t : tests)
@@ -65,7 +73,8 @@ const std::vector<TurnRow>& turnRows() {
         {{is("haimian_JQ")}, {10.0f, std::nullopt}},
         {{is("shower_mask1")}, {-20.0f, std::nullopt}},
         {{is("yanbujinghuashuazi_JQ"), is("ear_mianqian_JQ")}, {-60.0f, std::nullopt}},
-        {{is("mianbang_JQ"), contains("eyebrow_pencil"), contains("eye_shadow_brush")}, {-45.0f, std::nullopt}},
+        {{is("mianbang_JQ"), contains("eyebrow_pencil"), contains("eye_shadow_brush")},
+         {-45.0f, std::nullopt}},
         {{is("acne_needle3_mask"), is("qudougao_mask")}, {45.0f, std::nullopt}},
         {{contains("browbrush"), contains("eyeliner_pencil")}, {-45.0f, Vec2(0.5f, 0.15f)}},
         {{containsBelow("blush_brush", 6)}, {20.0f, Vec2(0.5f, 0.15f)}},
@@ -89,23 +98,23 @@ const std::vector<TurnRow>& gripRows() {
 const std::vector<StrokeRow>& strokeRows() {
     static const std::vector<StrokeRow> rows = {
         {{is("puff1_mask")},
-         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask1.png", PictureNumber::None, "", DRAW_COPY, 30, true,
-          "mianmo.mp3", false}},
-        {{is("puff2_mask")},
-         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask2.png", PictureNumber::None, "", DRAW_COPY, 30, true,
-          "mianmo.mp3", false}},
-        {{is("puff3_mask")},
-         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask2_mask.png", PictureNumber::None, "", DRAW_COPY, 30,
+         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask1.png", PictureNumber::None, "", DRAW_COPY, 30,
           true, "mianmo.mp3", false}},
+        {{is("puff2_mask")},
+         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask2.png", PictureNumber::None, "", DRAW_COPY, 30,
+          true, "mianmo.mp3", false}},
+        {{is("puff3_mask")},
+         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mask2_mask.png", PictureNumber::None, "", DRAW_COPY,
+          30, true, "mianmo.mp3", false}},
         {{is("shower_mask1")},
-         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mianmo_kongbai.png", PictureNumber::None, "", DRAW_CLEAR,
-          30, false, "penshui.mp3", true}},
+         {true, "mianmo_kongbai", "mianmo_kongbai.png", "mianmo_kongbai.png", PictureNumber::None, "",
+          DRAW_CLEAR, 30, false, "penshui.mp3", true}},
         {{contains("eyeliner_pencil")},
-         {false, "eyeliner_kongbai", "eyeliner_kongbai.png", "eyeliner%d.png", PictureNumber::EyelinerIndex, "",
-          DRAW_COPY, 10, true, "", false}},
+         {false, "eyeliner_kongbai", "eyeliner_kongbai.png", "eyeliner%d.png", PictureNumber::EyelinerIndex,
+          "", DRAW_COPY, 10, true, "", false}},
         {{contains("eyebrow_pencil")},
-         {false, "brow_makeup", "brow_makeup.png", "eyebrows%d.png", PictureNumber::AfterPrefix, "eyebrow_pencil",
-          DRAW_COPY, 10, true, "", false}},
+         {false, "brow_makeup", "brow_makeup.png", "eyebrows%d.png", PictureNumber::AfterPrefix,
+          "eyebrow_pencil", DRAW_COPY, 10, true, "", false}},
         {{contains("browbrush")},
          {false, "brow_kongbai", "brow_kongbai.png", "brow%d.png", PictureNumber::AfterPrefix, "browbrush",
           DRAW_COPY, 10, true, "", false}},
@@ -116,8 +125,8 @@ const std::vector<StrokeRow>& strokeRows() {
          {false, "blush_kongbai", "blush_kongbai.png", "blush%d.png", PictureNumber::EndNumber, "blush_brush",
           DRAW_COPY, 30, true, "", false}},
         {{contains("lipstick")},
-         {false, "mouth_makeup", "mouth_makeup.png", "mouth%d.png", PictureNumber::EndNumber, "lipstick", DRAW_COPY,
-          15, true, "", false}},
+         {false, "mouth_makeup", "mouth_makeup.png", "mouth%d.png", PictureNumber::EndNumber, "lipstick",
+          DRAW_COPY, 15, true, "", false}},
     };
     return rows;
 }
@@ -163,7 +172,9 @@ int endNumber(const std::string& name, const std::string& prefix) {
     return std::atoi(name.c_str() + name.size() - 2);
 }
 
-bool staysVisibleWhileDragged(const std::string& name) { return name == "bitiehe_JQ"; }
+bool staysVisibleWhileDragged(const std::string& name) {
+    return name == "bitiehe_JQ";
+}
 
 std::optional<DragPicture> dragPicture(const std::string& name) {
     if (const PictureRow* row = firstMatch(pictureRows(), name))
@@ -200,7 +211,9 @@ std::string drawPicture(const Stroke& stroke, const std::string& name, int eyeli
     return stroke.drawPattern;
 }
 
-bool vanishesAtOnce(const std::string& name) { return name == "PaperTowels"; }
+bool vanishesAtOnce(const std::string& name) {
+    return name == "PaperTowels";
+}
 
 bool staysWhereDropped(const std::string& name) {
     static const Tests tests = {contains("yan_shuizuan"), contains("erding"), contains("erhuan"),

@@ -36,7 +36,7 @@ TEST(ToolTableTest, TurnsAndGripsFirstMatchWinsPerTable) {
     const TurnCase cases[] = {
         {"browclipper1_mask", 60, 0.84f, 0.5f},
         {"browclipper2_mask", NAN, NAN, NAN}, // "is" does not match a neighbour
-        {"lipstick2", -30, 0.5f, 0.2f},        // turn row 2, then grip row 4
+        {"lipstick2", -30, 0.5f, 0.2f},       // turn row 2, then grip row 4
         {"puff2_mask", -30, NAN, NAN},
         {"haimian_JQ", 10, NAN, NAN},
         {"shower_mask1", -20, NAN, NAN},
@@ -62,8 +62,9 @@ TEST(ToolTableTest, TurnsAndGripsFirstMatchWinsPerTable) {
         bool turned, gripped;
         finalTurn(c.name, degrees, anchor, turned, gripped);
         EXPECT_EQ(turned, !std::isnan(c.degrees));
-        if (turned)
+        if (turned) {
             EXPECT_FLOAT_EQ(degrees, c.degrees);
+        }
         EXPECT_EQ(gripped, !std::isnan(c.anchorX));
         if (gripped) {
             EXPECT_FLOAT_EQ(anchor.x, c.anchorX);
@@ -136,7 +137,8 @@ TEST(ToolTableTest, DragPicturesAndReleaseRules) {
     EXPECT_FALSE(staysVisibleWhileDragged("bitiehe_JQ2"));
     EXPECT_TRUE(vanishesAtOnce("PaperTowels"));
     EXPECT_FALSE(vanishesAtOnce("PaperTowels1"));
-    for (const char* name : {"left_erding3", "erhuan1", "yan_shuizuan2", "zui_shuizuan", "ershi5", "girl_dress"})
+    for (const char* name :
+         {"left_erding3", "erhuan1", "yan_shuizuan2", "zui_shuizuan", "ershi5", "girl_dress"})
         EXPECT_TRUE(staysWhereDropped(name)) << name;
     EXPECT_FALSE(staysWhereDropped("girl_dress2"));
     EXPECT_TRUE(staysHiddenAfterUse("chabei"));
