@@ -1,5 +1,6 @@
 // A busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px, drawn
-// headless at 1080 × 1920 through the SDL view. Reported per frame, with the SDL renderer backend used.
+// headless at 1080 × 1920 through the SDL view. Reported per frame, with the SDL renderer backend used;
+// the background alone (0 sprites) shows the fixed cost of a frame.
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/image/Texture2D.h"
@@ -37,7 +38,7 @@ Texture2D* makeTexture(int width, int height, bool round) {
     return texture;
 }
 
-Scene* busyScene() {
+Scene* busyScene(int count) {
     Scene* scene = Scene::create();
     Texture2D* background = makeTexture(kWidth, kHeight, false);
     Sprite* back = Sprite::createWithTexture(background);
@@ -45,7 +46,7 @@ Scene* busyScene() {
     scene->addChild(back);
     Texture2D* item = makeTexture(kSpriteSize, kSpriteSize, true);
     Random::seed(1);
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < count; ++i) {
         Sprite* sprite = Sprite::createWithTexture(item);
         sprite->setPosition(static_cast<float>(Random::randomInt(0, kWidth)),
                             static_cast<float>(Random::randomInt(0, kHeight)));
@@ -70,7 +71,7 @@ void BM_BusySceneFrame(benchmark::State& state) {
         return;
     }
     director.setOpenGLView(view);
-    director.runWithScene(busyScene());
+    director.runWithScene(busyScene(static_cast<int>(state.range(0))));
     director.step(); // puts the scene on stage and uploads the textures
     auto& renderer = dynamic_cast<SdlRenderer&>(view->getRenderer());
     for (auto _ : state) {
@@ -88,5 +89,10 @@ void BM_BusySceneFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BusySceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusySceneFrame)
+    ->Arg(0)
+    ->Arg(kSprites)
+    ->ArgName("sprites")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();
