@@ -12,18 +12,27 @@ class RangeMask {
     class Row {
       public:
         Row(const std::uint8_t* data, std::int32_t length, std::int32_t rowStart)
-            : _data(data), _length(length), _rowStart(rowStart) {}
-        bool allows(int x) const {
-            if (!_data)
-                return true;
-            const std::int32_t j = _rowStart + 4 * x;
-            return j < 0 || j >= _length || _data[j + 3] != 0;
-        }
+            : _data(data), _rowStart(rowStart), _firstCovered(ceilQuarter(-rowStart)),
+              _lastCovered(floorQuarter(length - 1 - rowStart)) {}
+
+        bool allows(int x) const { return !covers(x) || alphaAt(x) != 0; }
+        // The columns whose mask pixel lies inside the mask picture's bytes.
+        bool covers(int x) const { return _data && x >= _firstCovered && x <= _lastCovered; }
+        int firstCovered() const { return _firstCovered; }
+        int lastCovered() const { return _lastCovered; }
+        // Covered columns only.
+        std::uint8_t alphaAt(int x) const { return _data[_rowStart + 4 * x + 3]; }
 
       private:
+        static int floorQuarter(std::int64_t value) {
+            return static_cast<int>(value >= 0 ? value / 4 : -((3 - value) / 4));
+        }
+        static int ceilQuarter(std::int64_t value) { return -floorQuarter(-value); }
+
         const std::uint8_t* _data;
-        std::int32_t _length;
         std::int32_t _rowStart;
+        int _firstCovered;
+        int _lastCovered;
     };
 
     explicit RangeMask(const engine::Image* mask)

@@ -2,10 +2,9 @@
 
 #include "engine/director/Director.h"
 #include "engine/sdl/SdlGLView.h"
+#include "support/GraphicsDrivers.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 // A fixture with a real off-screen SDL view of 64 × 64 pixels on the director.
 class HeadlessViewTest : public ::testing::Test {
@@ -13,7 +12,7 @@ class HeadlessViewTest : public ::testing::Test {
     static constexpr int kSize = 64;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        velvira_test::keepGraphicsDriversLoaded();
         view = engine::SdlGLView::create("test", {kSize, kSize, true});
         ASSERT_NE(view, nullptr);
         engine::Director::getInstance().setOpenGLView(view);

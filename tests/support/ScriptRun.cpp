@@ -1,5 +1,7 @@
 #include "support/ScriptRun.h"
 
+#include "support/GraphicsDrivers.h"
+
 #include "Runner.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
@@ -38,8 +40,7 @@ std::vector<nlohmann::json> ScriptRun::eventsOf(const std::string& kind) const {
 }
 
 ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& options) {
-    // Headless drawing needs no display.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    keepGraphicsDriversLoaded(); // headless: SDL's off-screen video driver, no display needed
     ScriptRun run;
     run.folder = std::make_shared<TempFolder>();
     std::string scriptPath = run.file("test.script");
