@@ -1,5 +1,6 @@
 #include "support/ScriptRun.h"
 
+#include "support/GameStatics.h"
 #include "support/GraphicsDrivers.h"
 
 #include "Runner.h"
@@ -41,6 +42,7 @@ std::vector<nlohmann::json> ScriptRun::eventsOf(const std::string& kind) const {
 
 ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& options) {
     keepGraphicsDriversLoaded(); // headless: SDL's off-screen video driver, no display needed
+    resetGameStatics();
     ScriptRun run;
     run.folder = std::make_shared<TempFolder>();
     std::string scriptPath = run.file("test.script");

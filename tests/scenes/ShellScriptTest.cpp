@@ -1,0 +1,194 @@
+// Scripted runs of the real game on the placeholder pack: logo, title, the play scene of every room,
+// the menu with its moves between rooms, the show state and the photo screen.
+#include "tests/support/ScriptRun.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+using velvira_test::runScript;
+using velvira_test::ScriptRun;
+
+namespace {
+
+// From the logo to the skin-care room: the logo's 1.5 s, the start button's spin and the loading picture.
+const char* kToSkinCare = "wait 1.7\n"
+                          "tap @begin2_start\n"
+                          "wait 0.8\n";
+// Next-room buttons from the skin-care room to the dress-up room, behind the white fades.
+const char* kToDressUp = "tap @pic:anniu2.png\n"
+                         "wait 1.0\n"
+                         "tap @pic:anniu2.png\n"
+                         "wait 1.2\n";
+
+void collect(const json& node, const std::string& key, const json& value, std::vector<const json*>& out) {
+    if (node.contains(key) && node[key] == value)
+        out.push_back(&node);
+    for (const json& child : node["children"])
+        collect(child, key, value, out);
+}
+
+std::vector<const json*> nodesWith(const json& dump, const std::string& key, const json& value) {
+    std::vector<const json*> found;
+    collect(dump["scene"], key, value, found);
+    return found;
+}
+
+const json& only(const json& dump, const std::string& key, const json& value) {
+    static const json none = json::object();
+    auto found = nodesWith(dump, key, value);
+    EXPECT_EQ(found.size(), 1u) << key << " = " << value;
+    return found.empty() ? none : *found[0];
+}
+
+std::size_t countEvents(const ScriptRun& run, const std::string& kind, const std::string& field,
+                        const std::string& value) {
+    std::size_t n = 0;
+    for (const json& e : run.eventsOf(kind))
+        n += e[field] == value;
+    return n;
+}
+
+ScriptRun play(const std::string& script) {
+    ScriptRun run = runScript(script);
+    EXPECT_EQ(run.exitStatus, 0) << run.error;
+    return run;
+}
+
+} // namespace
+
+TEST(ShellScriptTest, LogoThenTitleThenTheSkinCareRoom) {
+    ScriptRun run = play("wait 1.4\ndump logo.json\nwait 0.3\ndump title.json\n"
+                         "tap @begin2_start\nwait 0.1\ntap @begin2_start\nwait 0.7\ndump room.json\n");
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_EQ(nodesWith(run.dumps[0], "class", "LogoMediator").size(), 1u);
+    EXPECT_EQ(nodesWith(run.dumps[1], "class", "StartScene").size(), 1u);
+    const json& room = run.dumps[2];
+    EXPECT_EQ(room["state"]["houseIndex"], 1);
+    EXPECT_EQ(room["state"]["isrefresh"], false);
+    for (const char* part : {"GameScene", "GameBGLayer", "GameMain", "MenuLayer"})
+        EXPECT_EQ(nodesWith(room, "class", part).size(), 1u) << part;
+    // The second tap during the spin did nothing more: one button sound, one room.
+    EXPECT_EQ(countEvents(run, "sound", "file", "buttonup.mp3"), 1u);
+    EXPECT_EQ(countEvents(run, "sound", "file", "bg_makeup.mp3"), 1u);
+}
+
+TEST(ShellScriptTest, NextAndPreviousButtonsFollowTheRooms) {
+    ScriptRun run = play(std::string(kToSkinCare) + "dump mask.json\n" +
+                         "tap @pic:anniu2.png\nwait 1.0\ndump makeup.json\n" +
+                         "tap @pic:anniu2.png\nwait 1.2\ndump dressup.json\n" +
+                         "tap @pic:anniu1.png\nwait 1.0\ndump back-makeup.json\n" +
+                         "tap @pic:anniu1.png\nwait 1.0\ndump back-mask.json\n");
+    ASSERT_EQ(run.dumps.size(), 5u);
+    const int rooms[] = {1, 0, 2, 0, 1};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const json& dump = run.dumps[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dump["state"]["houseIndex"], rooms[i]);
+        auto next = nodesWith(dump, "picture", "anniu2.png");
+        auto prev = nodesWith(dump, "picture", "anniu1.png");
+        EXPECT_EQ(next.size(), 1u);
+        EXPECT_EQ(prev.size(), rooms[i] == 1 ? 0u : 1u);
+        ASSERT_FALSE(next.empty());
+        float w = (*next[0])["size"][0];
+        float s = (*next[0])["scale"][0];
+        EXPECT_FLOAT_EQ((*next[0])["position"][0].get<float>(), 768 - w / 2 * s - 10);
+        if (!prev.empty()) {
+            float pw = (*prev[0])["size"][0];
+            EXPECT_FLOAT_EQ((*prev[0])["position"][0].get<float>(), 768 - 1.5f * pw * s - 10);
+            EXPECT_EQ((*prev[0])["position"][1], (*next[0])["position"][1]);
+        }
+    }
+}
+
+TEST(ShellScriptTest, ShowStateFlashesOnceAndRestoresTheDressUpRoom) {
+    ScriptRun run = play(std::string(kToSkinCare) + kToDressUp + "dump dressup.json\n" +
+                         "tap @pic:anniu2.png\nwait 0.1\ntap @pic:anniu2.png\nwait 0.1\ndump flash.json\n" +
+                         "wait 1.0\ndump show.json\n" + "tap @pic:anniu1.png\nwait 1.2\ndump back.json\n" +
+                         "tap @pic:anniu2.png\nwait 1.2\ndump show-again.json\n");
+    ASSERT_EQ(run.dumps.size(), 5u);
+    const json& dressup = run.dumps[0];
+    const json& flash = run.dumps[1];
+    const json& show = run.dumps[2];
+    const json& back = run.dumps[3];
+    EXPECT_EQ(nodesWith(flash, "tag", 1001).size(), 1u); // the second press found the flash running
+    EXPECT_EQ(show["state"]["houseIndex"], 3);
+    EXPECT_EQ(only(show, "picture", "anniu2.png")["visible"], false);
+    EXPECT_EQ(only(show, "picture", "anniu1.png")["position"], only(dressup, "picture", "anniu2.png")["position"]);
+    EXPECT_EQ(nodesWith(show, "tag", 1002).size(), 1u);
+    EXPECT_EQ(nodesWith(show, "tag", 1001).size(), 0u);
+
+    EXPECT_EQ(back["state"]["houseIndex"], 2);
+    EXPECT_EQ(only(back, "picture", "anniu1.png")["position"], only(dressup, "picture", "anniu1.png")["position"]);
+    EXPECT_EQ(only(back, "picture", "anniu2.png")["visible"], true);
+    EXPECT_EQ(only(back, "name", "grilNode")["world"], only(dressup, "name", "grilNode")["world"]);
+    EXPECT_EQ(nodesWith(back, "tag", 1002).size(), 0u);
+    EXPECT_EQ(nodesWith(run.dumps[4], "tag", 1002).size(), 1u); // at most one firefly system
+    EXPECT_EQ(countEvents(run, "sound", "file", "bg_show.mp3"), 2u);
+    EXPECT_EQ(countEvents(run, "host", "method", "showChartBoostJNI"), 2u);
+}
+
+TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {
+    ScriptRun run = play(std::string(kToSkinCare) + kToDressUp + "tap @pic:anniu2.png\nwait 1.2\n" +
+                         "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu7.png\nwait 0.1\ndump restart.json\n");
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(run.dumps[0]["state"]["houseIndex"], 2);
+    EXPECT_EQ(run.dumps[0]["state"]["isrefresh"], true);
+    EXPECT_EQ(nodesWith(run.dumps[0], "tag", 1002).size(), 0u);
+}
+
+TEST(ShellScriptTest, SoundOffSilencesBothAndSurvivesARoomChange) {
+    ScriptRun run = play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu5.png\n" +
+                         "wait 0.5\ndump off.json\ntap @pic:anniu2.png\nwait 1.0\n" +
+                         "tap @pic:anniu3.png\nwait 1.1\ndump makeup.json\n");
+    ASSERT_EQ(run.dumps.size(), 2u);
+    const json& off = run.dumps[0];
+    EXPECT_EQ(off["state"]["isSound"], false);
+    EXPECT_EQ(off["state"]["musicVolume"], 0);
+    EXPECT_EQ(off["state"]["effectsVolume"], 0);
+    EXPECT_EQ(nodesWith(off, "picture", "anniu10.png").size(), 0u); // the menu folded away
+    const json& makeup = run.dumps[1];
+    EXPECT_EQ(makeup["state"]["houseIndex"], 0);
+    EXPECT_EQ(makeup["state"]["isSound"], false);
+    EXPECT_EQ(nodesWith(makeup, "picture", "anniu6.png").size(), 1u);
+    EXPECT_EQ(nodesWith(makeup, "picture", "anniu5.png").size(), 0u);
+}
+
+TEST(ShellScriptTest, BannerMovesTheMenuDown) {
+    velvira_test::ScriptRunOptions options;
+    options.width = 1080;
+    options.height = 1920;
+    ScriptRun run = runScript(std::string(kToSkinCare) + "host banner\nwait 0.1\ndump banner.json\n", options);
+    ASSERT_EQ(run.exitStatus, 0) << run.error;
+    const json& menu = only(run.dumps[0], "class", "MenuLayer");
+    EXPECT_FLOAT_EQ(menu["position"][1].get<float>(), -140.625f);
+    EXPECT_FLOAT_EQ(run.dumps[0]["state"]["menuOffY"].get<float>(), -140.625f);
+}
+
+TEST(ShellScriptTest, SaveThenEmailWritesOnceAndCallsTheHostAfterEachPress) {
+    ScriptRun run = play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\n" +
+                         "wait 0.6\ndump photo.json\ntap @pic:print_photos.png\nwait 0.5\n" +
+                         "tap @pic:print_email.png\nwait 0.5\ntap @pic:anniu2.png\nwait 1.0\ndump after.json\n");
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(nodesWith(run.dumps[0], "class", "PrintScreen").size(), 1u);
+    EXPECT_EQ(nodesWith(run.dumps[0], "type", "RenderTexture").size(), 1u);
+    EXPECT_EQ(run.eventsOf("file").size(), 1u);
+    std::vector<json> calls;
+    for (const json& e : run.eventsOf("host"))
+        if (e["method"] == "savePrintScreen" || e["method"] == "sendEmailPrintScreen" ||
+            e["method"] == "getSDPictures")
+            calls.push_back(e);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0]["method"], "getSDPictures");
+    EXPECT_EQ(calls[1]["method"], "savePrintScreen");
+    EXPECT_EQ(calls[2]["method"], "sendEmailPrintScreen");
+    EXPECT_NEAR(calls[1]["t"].get<double>() - calls[0]["t"].get<double>(), 0.2, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(calls[2]["t"].get<double>() - calls[1]["t"].get<double>(), 0.5, 1.0 / 60 + 1e-6);
+    // The overlay swallowed the tap on the next-room button under it.
+    EXPECT_EQ(run.dumps[1]["state"]["houseIndex"], 1);
+}
+
+TEST(ShellScriptTest, BackKeyOnTheTitleAsksTheHostAndStays) {
+    ScriptRun run = play("wait 1.7\nkey back\nwait 0.2\ndump title.json\n");
+    EXPECT_EQ(countEvents(run, "host", "method", "showMessage"), 1u);
+    EXPECT_EQ(nodesWith(run.dumps[0], "class", "StartScene").size(), 1u);
+}
