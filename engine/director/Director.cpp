@@ -74,11 +74,12 @@ void Director::step() {
     if (_nextScene)
         applyNextScene();
     _eventDispatcher->dispatchQueued();
+    // The frame's time is the time it reaches: what its timers and actions do happens then.
+    _totalTime += _animationInterval;
+    ++_frames;
     float dt = static_cast<float>(_animationInterval);
     _scheduler->update(dt);
     _actionManager->update(dt);
-    _totalTime += _animationInterval;
-    ++_frames;
     AutoreleasePool::getInstance().clear();
     drawScene();
 }

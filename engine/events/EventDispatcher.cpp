@@ -134,9 +134,12 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
             if (!_activeTouch || !isLive(l) || !l->onTouchBegan)
                 continue;
             Event event(Event::Type::Touch);
-            if (l->onTouchBegan(_activeTouch, &event) && l->_registered) {
-                l->_claimed = true;
-                _claimers.push_back(l);
+            if (l->onTouchBegan(_activeTouch, &event)) {
+                // A listener removed by its own handler (a close button) still took the touch.
+                if (l->_registered) {
+                    l->_claimed = true;
+                    _claimers.push_back(l);
+                }
                 if (l->_swallowTouches)
                     break;
             }

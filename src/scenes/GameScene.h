@@ -33,6 +33,8 @@ class GameScene : public engine::Layer {
     void leaveStickRoom();
 
     MenuLayer* getMenuLayer() const { return _menuLayer; }
+    bool isPrevButton() const { return _isPrevButton; }
+    bool isNextButton() const { return _isNextButton; }
     GameBGLayer* getBGLayer() const { return _bgLayer; }
     // Moves the menu layer to height y (the banner's offset), when there is one.
     void moveMenuTo(float y);

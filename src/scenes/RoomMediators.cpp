@@ -1,9 +1,24 @@
 #include "scenes/RoomMediators.h"
 
+#include "scenes/BareRoomMediator.h"
+#include "scenes/GameMain.h"
 #include "scenes/GameScene.h"
 #include "scenes/HouseIndex.h"
 
-RoomFlags addRoomMediator(GameScene*, int houseIndex, bool) {
+namespace {
+
+// A room without its own tools yet still takes the room mediator's place (tag 100).
+void addBareRoom(GameScene* scene) {
+    BareRoomMediator* room = BareRoomMediator::create();
+    scene->addChild(room, 0, 100);
+    room->setReaderUINode(GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr);
+}
+
+} // namespace
+
+RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool) {
+    if (houseIndex != HOUSE_SHOW)
+        addBareRoom(scene);
     switch (houseIndex) {
     case HOUSE_MASK:
         return {false, true};

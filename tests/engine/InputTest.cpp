@@ -66,6 +66,21 @@ TEST_F(InputTest, ASwallowingClaimStopsTheTouchFromReachingListenersBelow) {
     EXPECT_EQ(heard, (Names{"began high", "moved high", "ended high"}));
 }
 
+TEST_F(InputTest, ASwallowingClaimerThatRemovesItselfStillStopsTheTouch) {
+    Node* low = add(scene, "low");
+    Node* high = add(scene, "high");
+    listen(low, "low", true, true);
+    auto* closer = listen(high, "high", true, true);
+    closer->onTouchBegan = [this, high](Touch*, Event*) {
+        heard.push_back("began high");
+        high->removeFromParent(); // a close button taking its overlay away
+        return true;
+    };
+    tap();
+    EXPECT_EQ(heard, (Names{"began high"}));
+    EXPECT_FALSE(events().hasActiveTouch());
+}
+
 TEST_F(InputTest, AClaimThatDoesNotSwallowLetsTheBeganGoOn) {
     Node* low = add(scene, "low");
     Node* high = add(scene, "high");

@@ -40,11 +40,18 @@ const json& only(const json& dump, const std::string& key, const json& value) {
     return found.empty() ? none : *found[0];
 }
 
-std::size_t countEvents(const ScriptRun& run, const std::string& kind, const std::string& field,
-                        const std::string& value) {
+std::size_t countHostCalls(const ScriptRun& run, const std::string& method) {
     std::size_t n = 0;
-    for (const json& e : run.eventsOf(kind))
-        n += e[field] == value;
+    for (const json& e : run.eventsOf("host"))
+        n += e["method"] == method;
+    return n;
+}
+
+// Effects played and background music started with this file (preloads do not count).
+std::size_t countPlayed(const ScriptRun& run, const std::string& file) {
+    std::size_t n = 0;
+    for (const json& e : run.eventsOf("sound"))
+        n += e["file"] == file && (e["operation"] == "playEffect" || e["operation"] == "playBackgroundMusic");
     return n;
 }
 
@@ -68,8 +75,8 @@ TEST(ShellScriptTest, LogoThenTitleThenTheSkinCareRoom) {
     for (const char* part : {"GameScene", "GameBGLayer", "GameMain", "MenuLayer"})
         EXPECT_EQ(nodesWith(room, "class", part).size(), 1u) << part;
     // The second tap during the spin did nothing more: one button sound, one room.
-    EXPECT_EQ(countEvents(run, "sound", "file", "buttonup.mp3"), 1u);
-    EXPECT_EQ(countEvents(run, "sound", "file", "bg_makeup.mp3"), 1u);
+    EXPECT_EQ(countPlayed(run, "buttonup.mp3"), 1u);
+    EXPECT_EQ(countPlayed(run, "bg_makeup.mp3"), 1u);
 }
 
 TEST(ShellScriptTest, NextAndPreviousButtonsFollowTheRooms) {
@@ -113,18 +120,20 @@ TEST(ShellScriptTest, ShowStateFlashesOnceAndRestoresTheDressUpRoom) {
     EXPECT_EQ(nodesWith(flash, "tag", 1001).size(), 1u); // the second press found the flash running
     EXPECT_EQ(show["state"]["houseIndex"], 3);
     EXPECT_EQ(only(show, "picture", "anniu2.png")["visible"], false);
-    EXPECT_EQ(only(show, "picture", "anniu1.png")["position"], only(dressup, "picture", "anniu2.png")["position"]);
+    EXPECT_EQ(only(show, "picture", "anniu1.png")["position"],
+              only(dressup, "picture", "anniu2.png")["position"]);
     EXPECT_EQ(nodesWith(show, "tag", 1002).size(), 1u);
     EXPECT_EQ(nodesWith(show, "tag", 1001).size(), 0u);
 
     EXPECT_EQ(back["state"]["houseIndex"], 2);
-    EXPECT_EQ(only(back, "picture", "anniu1.png")["position"], only(dressup, "picture", "anniu1.png")["position"]);
+    EXPECT_EQ(only(back, "picture", "anniu1.png")["position"],
+              only(dressup, "picture", "anniu1.png")["position"]);
     EXPECT_EQ(only(back, "picture", "anniu2.png")["visible"], true);
     EXPECT_EQ(only(back, "name", "grilNode")["world"], only(dressup, "name", "grilNode")["world"]);
     EXPECT_EQ(nodesWith(back, "tag", 1002).size(), 0u);
     EXPECT_EQ(nodesWith(run.dumps[4], "tag", 1002).size(), 1u); // at most one firefly system
-    EXPECT_EQ(countEvents(run, "sound", "file", "bg_show.mp3"), 2u);
-    EXPECT_EQ(countEvents(run, "host", "method", "showChartBoostJNI"), 2u);
+    EXPECT_EQ(countPlayed(run, "bg_show.mp3"), 2u);
+    EXPECT_EQ(countHostCalls(run, "showChartBoostJNI"), 2u);
 }
 
 TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {
@@ -157,7 +166,8 @@ TEST(ShellScriptTest, BannerMovesTheMenuDown) {
     velvira_test::ScriptRunOptions options;
     options.width = 1080;
     options.height = 1920;
-    ScriptRun run = runScript(std::string(kToSkinCare) + "host banner\nwait 0.1\ndump banner.json\n", options);
+    ScriptRun run =
+        runScript(std::string(kToSkinCare) + "host banner\nwait 0.1\ndump banner.json\n", options);
     ASSERT_EQ(run.exitStatus, 0) << run.error;
     const json& menu = only(run.dumps[0], "class", "MenuLayer");
     EXPECT_FLOAT_EQ(menu["position"][1].get<float>(), -140.625f);
@@ -165,9 +175,10 @@ TEST(ShellScriptTest, BannerMovesTheMenuDown) {
 }
 
 TEST(ShellScriptTest, SaveThenEmailWritesOnceAndCallsTheHostAfterEachPress) {
-    ScriptRun run = play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\n" +
-                         "wait 0.6\ndump photo.json\ntap @pic:print_photos.png\nwait 0.5\n" +
-                         "tap @pic:print_email.png\nwait 0.5\ntap @pic:anniu2.png\nwait 1.0\ndump after.json\n");
+    ScriptRun run =
+        play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\n" +
+             "wait 0.6\ndump photo.json\ntap @pic:print_photos.png\nwait 0.5\n" +
+             "tap @pic:print_email.png\nwait 0.5\ntap @pic:anniu3.png\nwait 1.1\ndump after.json\n");
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(nodesWith(run.dumps[0], "class", "PrintScreen").size(), 1u);
     EXPECT_EQ(nodesWith(run.dumps[0], "type", "RenderTexture").size(), 1u);
@@ -183,12 +194,13 @@ TEST(ShellScriptTest, SaveThenEmailWritesOnceAndCallsTheHostAfterEachPress) {
     EXPECT_EQ(calls[2]["method"], "sendEmailPrintScreen");
     EXPECT_NEAR(calls[1]["t"].get<double>() - calls[0]["t"].get<double>(), 0.2, 1.0 / 60 + 1e-6);
     EXPECT_NEAR(calls[2]["t"].get<double>() - calls[1]["t"].get<double>(), 0.5, 1.0 / 60 + 1e-6);
-    // The overlay swallowed the tap on the next-room button under it.
-    EXPECT_EQ(run.dumps[1]["state"]["houseIndex"], 1);
+    // The overlay swallowed the tap on the menu toggle under it.
+    EXPECT_EQ(nodesWith(run.dumps[1], "picture", "anniu10.png").size(), 0u);
+    EXPECT_EQ(nodesWith(run.dumps[1], "class", "PrintScreen").size(), 1u);
 }
 
 TEST(ShellScriptTest, BackKeyOnTheTitleAsksTheHostAndStays) {
     ScriptRun run = play("wait 1.7\nkey back\nwait 0.2\ndump title.json\n");
-    EXPECT_EQ(countEvents(run, "host", "method", "showMessage"), 1u);
+    EXPECT_EQ(countHostCalls(run, "showMessage"), 1u);
     EXPECT_EQ(nodesWith(run.dumps[0], "class", "StartScene").size(), 1u);
 }

@@ -29,9 +29,9 @@ TEST_F(StickRoomTest, SlidesInAndBackOut) {
     EXPECT_TRUE(director().isInTransition());
     EXPECT_EQ(GameScene::_houseIndex, HOUSE_MOFABANG);
     EXPECT_EQ(GameMain::gameMainInstance->_girlNode, nullptr);
-    steps(60);
+    steps(57);
     EXPECT_TRUE(director().isInTransition());
-    steps(2);
+    steps(3);
     ASSERT_FALSE(director().isInTransition());
     // Only the previous-room button, in the next-room button's place, with the wand room's picture.
     EXPECT_EQ(MenuLayer::backMenuSprite, nullptr);
