@@ -67,6 +67,7 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
         run.dumps.push_back(nlohmann::json::parse(in));
     }
     run.events = nlohmann::json::parse(result.events.dump());
+    resetGameStatics(); // lets go of what the game kept, such as the title screen's stars
     engine::Log::clear();
     engine::FileUtils::getInstance().setAssetRoot(".");
     return run;
