@@ -17,6 +17,14 @@ bool Action::isDone() const {
     return true;
 }
 
+void FiniteTimeAction::updateTime(double time) {
+    if (_duration <= 0.0f || time + TIME_TOLERANCE >= _duration) {
+        update(1.0f);
+        return;
+    }
+    update(static_cast<float>(std::clamp(time / _duration, 0.0, 1.0)));
+}
+
 bool ActionInterval::initWithDuration(float duration) {
     _duration = duration;
     _elapsed = 0.0;
@@ -30,12 +38,11 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     _elapsed += dt;
-    float t = _duration > 0.0f ? static_cast<float>(std::min(1.0, _elapsed / _duration)) : 1.0f;
-    update(t);
+    updateTime(isDone() ? static_cast<double>(_duration) : _elapsed);
 }
 
 bool ActionInterval::isDone() const {
-    return _elapsed >= _duration;
+    return _elapsed + TIME_TOLERANCE >= _duration;
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -35,9 +35,17 @@ class Action : public Ref {
 
 class FiniteTimeAction : public Action {
   public:
+    // Frame times are floats and durations are decimal numbers rounded to float: an action counts as
+    // having reached a time when it is at most this far short of it (a hundredth of a millisecond).
+    static constexpr double TIME_TOLERANCE = 1e-5;
+
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
     FiniteTimeAction* clone() const override = 0;
+    // Sets the action to `time` seconds into its run (0 to its duration). By default that is
+    // update() with the fraction of the duration; composite actions work in seconds, so that what
+    // they contain starts and ends at the frame its own time is reached.
+    virtual void updateTime(double time);
 
   protected:
     float _duration = 0.0f;

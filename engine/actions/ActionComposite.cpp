@@ -71,26 +71,31 @@ void Sequence::stop() {
 }
 
 void Sequence::update(float t) {
-    double now = static_cast<double>(t) * _duration;
+    updateTime(static_cast<double>(t) * _duration);
+}
+
+void Sequence::updateTime(double now) {
+    constexpr double eps = TIME_TOLERANCE;
+    bool atEnd = now + eps >= _duration;
     Node* target = _target;
     while (_current < _actions.size() && target) {
         FiniteTimeAction* action = _actions[_current];
         double start = _starts[_current];
         double d = action->getDuration();
         if (!_currentStarted) {
-            if (now < start && t < 1.0f)
+            if (now + eps < start && !atEnd)
                 break;
             action->startWithTarget(target);
             _currentStarted = true;
         }
-        if (d <= 0 || now >= start + d || t >= 1.0f) {
-            action->update(1.0f);
+        if (d <= 0 || now + eps >= start + d || atEnd) {
+            action->updateTime(d);
             action->stop();
             ++_current;
             _currentStarted = false;
             continue;
         }
-        action->update(static_cast<float>((now - start) / d));
+        action->updateTime(now - start);
         break;
     }
 }
@@ -138,15 +143,22 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
+    updateTime(static_cast<double>(t) * _duration);
+}
+
+void Spawn::updateTime(double now) {
+    constexpr double eps = TIME_TOLERANCE;
+    bool atEnd = now + eps >= _duration;
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         if (_finished[i])
             continue;
-        float d = _actions[i]->getDuration();
-        float local = d > 0 ? std::min(1.0f, t * _duration / d) : 1.0f;
-        _actions[i]->update(local);
-        if (local >= 1.0f) {
+        double d = _actions[i]->getDuration();
+        if (d <= 0 || now + eps >= d || atEnd) {
+            _actions[i]->updateTime(d);
             _finished[i] = true;
             _actions[i]->stop();
+        } else {
+            _actions[i]->updateTime(now);
         }
     }
 }
@@ -189,17 +201,25 @@ void Repeat::stop() {
 }
 
 void Repeat::update(float t) {
+    updateTime(static_cast<double>(t) * _duration);
+}
+
+void Repeat::updateTime(double now) {
+    constexpr double eps = TIME_TOLERANCE;
+    bool atEnd = now + eps >= _duration;
+    double d = _inner->getDuration();
     Node* target = _target;
-    double now = static_cast<double>(t) * _times;
-    while (_completed < _times && (now >= _completed + 1.0 || t >= 1.0f)) {
-        _inner->update(1.0f);
+    while (_completed < _times && (atEnd || d <= 0 || now + eps >= (_completed + 1.0) * d)) {
+        _inner->updateTime(d);
         _inner->stop();
         ++_completed;
         if (_completed < _times && target)
             _inner->startWithTarget(target);
+        if (d <= 0 && !atEnd)
+            break;
     }
-    if (_completed < _times)
-        _inner->update(static_cast<float>(now - _completed));
+    if (_completed < _times && d > 0)
+        _inner->updateTime(now - _completed * d);
 }
 
 // --- RepeatForever ---
@@ -238,10 +258,12 @@ void RepeatForever::step(float dt) {
     Node* target = _target;
     _inner->step(dt);
     if (_inner->isDone() && target) {
-        // Carry the time past the end into the next round.
+        // Carry the time past the end into the next round, which began within this frame: what
+        // stands at its start acts now. (Within the tolerance the "time past" may be a hair below 0.)
+        // At most one round ends a frame.
         double over = _inner->getElapsed() - _inner->getDuration();
         _inner->startWithTarget(target);
-        if (over > 0 && _inner->getDuration() > 0)
+        if (_inner->getDuration() > 0)
             _inner->step(static_cast<float>(std::fmod(over, static_cast<double>(_inner->getDuration()))));
     }
 }

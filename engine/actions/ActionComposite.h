@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Runs its actions one after the other; instant actions act when the sequence reaches them.
+// Runs its actions one after the other; instant actions act when the sequence reaches them. Each
+// starts and ends at the frame the sequence's own time reaches its start and end.
 class Sequence : public ActionInterval {
   public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -18,6 +19,7 @@ class Sequence : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void updateTime(double time) override;
 
   private:
     std::vector<FiniteTimeAction*> _actions;
@@ -38,6 +40,7 @@ class Spawn : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void updateTime(double time) override;
 
   private:
     std::vector<FiniteTimeAction*> _actions;
@@ -52,6 +55,7 @@ class Repeat : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
+    void updateTime(double time) override;
 
   private:
     FiniteTimeAction* _inner = nullptr;
@@ -59,6 +63,7 @@ class Repeat : public ActionInterval {
     unsigned int _completed = 0;
 };
 
+// Runs its action again and again; the time past the end of one round counts towards the next.
 class RepeatForever : public Action {
   public:
     static RepeatForever* create(ActionInterval* action);

@@ -19,6 +19,16 @@ float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// An eased progress may overshoot: a byte channel stops at its ends instead of wrapping around.
+std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
+    float v = lerp(a, b, t);
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 255.0f)
+        return 255;
+    return static_cast<std::uint8_t>(v);
+}
+
 } // namespace
 
 DelayTime* DelayTime::create(float duration) {
@@ -131,8 +141,9 @@ RotateTo* RotateTo::create(float duration, float degrees) {
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    _start = std::fmod(target->getRotation(), 360.0f);
-    _diff = _end - _start;
+    _start = target->getRotation();
+    // The shortest turn, whatever whole turns lie between the two angles: in [-180, 180].
+    _diff = std::fmod(_end - _start, 360.0f);
     if (_diff > 180.0f)
         _diff -= 360.0f;
     if (_diff < -180.0f)
@@ -140,8 +151,10 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    if (_target)
-        _target->setRotation(_start + _diff * t);
+    if (!_target)
+        return;
+    // It lands on the angle asked for, not on an angle a whole turn away from it.
+    _target->setRotation(t >= 1.0f ? _end : _start + _diff * t);
 }
 
 RotateBy* RotateBy::create(float duration, float degrees) {
@@ -175,7 +188,7 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float t) {
     if (_target)
-        _target->setOpacity(static_cast<std::uint8_t>(lerp(_start, _end, t)));
+        _target->setOpacity(lerpByte(_start, _end, t));
 }
 
 FadeIn* FadeIn::create(float duration) {
@@ -204,7 +217,7 @@ void TintTo::startWithTarget(Node* target) {
 void TintTo::update(float t) {
     if (!_target)
         return;
-    auto channel = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(lerp(a, b, t)); };
+    auto channel = [t](std::uint8_t a, std::uint8_t b) { return lerpByte(a, b, t); };
     _target->setColor({channel(_start.r, _end.r), channel(_start.g, _end.g), channel(_start.b, _end.b)});
 }
 

@@ -36,6 +36,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->target = target;
         e->paused = paused;
         _elements.push_back(e);
+    } else if (std::none_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a; })) {
+        // An element emptied during this frame's update is as good as new.
+        e->paused = paused;
     }
     action->retain();
     e->actions.push_back(action);
@@ -130,7 +133,9 @@ void ActionManager::update(float dt) {
     std::size_t elementCount = _elements.size();
     for (std::size_t ei = 0; ei < elementCount; ++ei) {
         Element* e = _elements[ei];
-        if (e->paused)
+        // Skip paused targets, and elements emptied during this update (their target may be gone).
+        if (e->paused ||
+            std::none_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a; }))
             continue;
         Node* target = e->target;
         target->retain(); // an action may remove its own target

@@ -92,6 +92,7 @@ void Director::drawScene() {
 }
 
 void Director::reset() {
+    _eventDispatcher->reset();
     if (_nextScene) {
         _nextScene->release();
         _nextScene = nullptr;

@@ -113,8 +113,14 @@ void EventDispatcher::endTouch() {
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& location) {
     Director& director = Director::getInstance();
-    if (director.isInTransition())
+    if (director.isInTransition()) {
+        // Nothing is dispatched while the scenes slide; a finger lifted meanwhile still ends the
+        // touch, so that the next finger is not taken for a second one.
+        if ((phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) && _activeTouch &&
+            _activeTouch->getID() == id)
+            endTouch();
         return;
+    }
     if (phase == TouchPhase::Began) {
         if (_activeTouch)
             return; // one touch at a time: a second finger is refused
@@ -152,7 +158,8 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, int id, const Vec2& locati
     for (EventListener* l : claimers)
         l->retain();
     for (EventListenerTouchOneByOne* l : claimers) {
-        if (!l->_registered || !l->_claimed)
+        // A claimer that has left the running scene, or was disabled, hears no more of the touch.
+        if (!l->_claimed || !isLive(l))
             continue;
         Event event(Event::Type::Touch);
         if (phase == TouchPhase::Moved && l->onTouchMoved)
@@ -189,6 +196,11 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
     }
     for (EventListener* l : listeners)
         l->release();
+}
+
+void EventDispatcher::reset() {
+    endTouch();
+    _queue.clear();
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {

@@ -37,6 +37,8 @@ class EventDispatcher {
     void dispatchQueued();
 
     bool hasActiveTouch() const { return _activeTouch != nullptr; }
+    // Forgets the touch in progress (nobody is told) and the queued input: for the director's reset.
+    void reset();
 
   private:
     struct QueuedInput {

@@ -58,14 +58,14 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child)
+    if (!child || child->_parent)
         return;
     child->setTag(tag);
     addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    if (!child)
+    if (!child || child->_parent)
         return;
     child->setName(name);
     addChild(child, localZOrder);
@@ -89,15 +89,19 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end())
         return;
+    // Held while it leaves: its exit or clean-up may remove it again, or drop other references.
+    child->retain();
     if (child->_running)
         child->onExit();
     if (cleanup)
         child->cleanup();
-    // Look it up again: onExit may have changed the children.
+    // Look it up again: onExit may have changed the children, or removed this child already.
     it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end())
+    if (it != _children.end()) {
         _children.erase(it);
-    child->_parent = nullptr;
+        child->_parent = nullptr;
+        child->release(); // the parent's reference
+    }
     child->release();
 }
 
@@ -130,6 +134,8 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == _localZOrder)
+        return; // the same z keeps the node where it is among its siblings
     if (_parent)
         _parent->reorderChild(this, z);
     else

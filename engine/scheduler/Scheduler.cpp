@@ -107,8 +107,10 @@ void Scheduler::update(float dt) {
                 continue;
             }
             e.elapsed += dt;
+            e.sinceFire += dt;
             double due = e.delayPending ? e.delay : e.interval;
-            if (e.elapsed < due)
+            // Float frame times and decimal intervals: a hair short of the interval counts as reached.
+            if (e.elapsed + TIME_TOLERANCE < due)
                 continue;
             e.elapsed -= due;
             e.delayPending = false;
@@ -120,7 +122,10 @@ void Scheduler::update(float dt) {
             Callback cb = e.callback;
             if (last)
                 e.dead = true;
-            cb(static_cast<float>(due));
+            // The call-back is told the time since it last fired (or since it was scheduled).
+            float since = static_cast<float>(e.sinceFire);
+            e.sinceFire = 0;
+            cb(since);
         }
     }
     _updating = false;

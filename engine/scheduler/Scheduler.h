@@ -13,10 +13,13 @@ class Scheduler {
   public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned int REPEAT_FOREVER = std::numeric_limits<unsigned int>::max();
+    // An interval counts as elapsed when at most this much short (frame times are floats).
+    static constexpr double TIME_TOLERANCE = 1e-5;
 
     // Fires every `interval` seconds (0: every frame), once per elapsed interval and never more than
     // once a frame; `repeat` extra times after the first (REPEAT_FOREVER for ever); the first after
-    // `delay` seconds when delay > 0, else after one interval.
+    // `delay` seconds when delay > 0, else after one interval. The call-back gets the time since it
+    // last fired. Scheduling a key the target already has only changes that schedule's interval.
     void schedule(Callback callback, const void* target, float interval, unsigned int repeat, float delay,
                   bool paused, const std::string& key);
     void unschedule(const std::string& key, const void* target);
@@ -42,6 +45,7 @@ class Scheduler {
         double interval = 0;
         double delay = 0;
         double elapsed = 0;
+        double sinceFire = 0;
         unsigned int remaining = 0; // fires left after the next
         bool delayPending = false;
         bool dead = false;

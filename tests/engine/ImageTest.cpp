@@ -1,0 +1,198 @@
+// Pictures: RGBA images (top row first), PNG writing and reading with alpha, missing and broken
+// files giving empty images with a warning, textures shared per file name, sprites sized by their
+// picture.
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/TempFolder.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/image/Image.h"
+#include "engine/image/PngCodec.h"
+#include "engine/image/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+class ImageTest : public enginetest::EngineTest {
+  protected:
+    enginetest::TempFolder folder{"image"};
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils::getInstance().setAssetRoot(folder.path().string());
+    }
+    // A w x h picture whose pixel (x, y) is (x, y, x + y, 255 - x).
+    static Image* pattern(int w, int h) {
+        auto* image = new Image();
+        image->initWithSize(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* p = image->getData() + (y * w + x) * 4;
+                p[0] = static_cast<std::uint8_t>(x);
+                p[1] = static_cast<std::uint8_t>(y);
+                p[2] = static_cast<std::uint8_t>(x + y);
+                p[3] = static_cast<std::uint8_t>(255 - x);
+            }
+        return image;
+    }
+    bool sawWarningAbout(const std::string& file) {
+        for (const LogLine& line : Log::lines())
+            if (line.level == LogLevel::Warning && line.text.find(file) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(ImageTest, ANewImageIsTransparentRgba) {
+    Image image;
+    ASSERT_TRUE(image.initWithSize(3, 2));
+    EXPECT_EQ(image.getWidth(), 3);
+    EXPECT_EQ(image.getHeight(), 2);
+    EXPECT_EQ(image.getDataLen(), 24u);
+    for (std::size_t i = 0; i < image.getDataLen(); ++i)
+        EXPECT_EQ(image.getData()[i], 0);
+    EXPECT_FALSE(image.initWithSize(0, 5));
+}
+
+TEST_F(ImageTest, APngRoundTripKeepsEveryByteIncludingAlpha) {
+    Image* image = pattern(17, 9);
+    std::string path = folder.file("round.png");
+    ASSERT_TRUE(image->saveToFile(path));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(path));
+    EXPECT_EQ(back.getWidth(), 17);
+    EXPECT_EQ(back.getHeight(), 9);
+    ASSERT_EQ(back.getDataLen(), image->getDataLen());
+    EXPECT_EQ(std::memcmp(back.getData(), image->getData(), back.getDataLen()), 0);
+    image->release();
+}
+
+TEST_F(ImageTest, TheFirstRowIsTheTopOfThePicture) {
+    // Write a 1 x 2 PNG with libpng directly: red on top, blue below.
+    std::uint8_t rows[] = {255, 0, 0, 255, 0, 0, 255, 128};
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 1;
+    png.height = 2;
+    png.format = PNG_FORMAT_RGBA;
+    std::string path = folder.file("topdown.png");
+    ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, rows, 0, nullptr));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("topdown.png"));
+    const std::uint8_t* p = image.getData();
+    EXPECT_EQ(p[0], 255); // top pixel red
+    EXPECT_EQ(p[2], 0);
+    EXPECT_EQ(p[6], 255); // bottom pixel blue, half transparent
+    EXPECT_EQ(p[7], 128);
+}
+
+TEST_F(ImageTest, GreyAndPalettePicturesBecomeRgba) {
+    std::uint8_t grey[] = {0, 100, 200, 255};
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 2;
+    png.format = PNG_FORMAT_GRAY;
+    std::string path = folder.file("grey.png");
+    ASSERT_TRUE(png_image_write_to_file(&png, path.c_str(), 0, grey, 0, nullptr));
+    Image image;
+    ASSERT_TRUE(image.initWithImageFile("grey.png"));
+    ASSERT_EQ(image.getDataLen(), 16u);
+    EXPECT_EQ(image.getData()[4 * 2 + 3], 255); // opaque
+}
+
+TEST_F(ImageTest, AMissingPictureGivesAnEmptyImageAndAWarning) {
+    Image image;
+    EXPECT_FALSE(image.initWithImageFile("nothing_here.png"));
+    EXPECT_EQ(image.getDataLen(), 0u);
+    EXPECT_TRUE(image.isEmpty());
+    EXPECT_TRUE(sawWarningAbout("nothing_here.png"));
+}
+
+TEST_F(ImageTest, ABrokenPictureGivesAnEmptyImageAndAWarning) {
+    std::ofstream(folder.file("broken.png")) << "this is not a png";
+    Image image;
+    EXPECT_FALSE(image.initWithImageFile("broken.png"));
+    EXPECT_EQ(image.getDataLen(), 0u);
+    EXPECT_TRUE(sawWarningAbout("broken.png"));
+    EXPECT_FALSE(decodePng({}).error.empty());
+}
+
+TEST_F(ImageTest, WritingToAFolderThatDoesNotExistFailsCleanly) {
+    Image* image = pattern(2, 2);
+    EXPECT_FALSE(image->saveToFile(folder.file("no/such/folder/x.png")));
+    Image empty;
+    EXPECT_FALSE(empty.saveToFile(folder.file("empty.png")));
+    image->release();
+}
+
+TEST_F(ImageTest, TexturesAreSharedPerFileName) {
+    Image* image = pattern(4, 3);
+    ASSERT_TRUE(image->saveToFile(folder.file("pic.png")));
+    image->release();
+    TextureCache& cache = director().getTextureCache();
+    Texture2D* a = cache.addImage("pic.png");
+    Texture2D* b = cache.addImage("pic.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a->getPixelsWide(), 4);
+    EXPECT_EQ(a->getPixelsHigh(), 3);
+    EXPECT_EQ(cache.addImage("missing.png"), nullptr);
+    Sprite* s1 = Sprite::create("pic.png");
+    Sprite* s2 = Sprite::create("pic.png");
+    EXPECT_EQ(s1->getTexture(), s2->getTexture());
+    EXPECT_EQ(s1->getContentSize(), Size(4, 3));
+}
+
+TEST_F(ImageTest, SettingASpritesPictureReplacesTheTextureAndTheSize) {
+    Image* small = pattern(4, 3);
+    Image* big = pattern(10, 20);
+    ASSERT_TRUE(small->saveToFile(folder.file("small.png")));
+    ASSERT_TRUE(big->saveToFile(folder.file("big.png")));
+    small->release();
+    big->release();
+    Sprite* sprite = Sprite::create("small.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 3));
+    sprite->setTexture("big.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 20));
+    EXPECT_EQ(sprite->getPictureName(), "big.png");
+    EXPECT_EQ(sprite->getTexture()->getPixelsWide(), 10);
+}
+
+TEST_F(ImageTest, AMissingSpritePictureIsAnEmptySpriteAndAWarning) {
+    Sprite* sprite = Sprite::create("ghost.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    EXPECT_TRUE(sawWarningAbout("ghost.png"));
+    // Drawing it does nothing and does not crash.
+    enginetest::RecordingRenderer renderer;
+    sprite->visit(renderer, AffineTransform::identity());
+    EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST_F(ImageTest, ATextureMadeFromAnImageKeepsItsPixels) {
+    Image* image = pattern(5, 5);
+    auto* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithImage(image));
+    std::uint64_t version = texture->getVersion();
+    EXPECT_EQ(texture->getPixels().size(), 100u);
+    EXPECT_EQ(texture->getPixels()[4 * 6 + 2], 2);
+    image->getData()[0] = 77;
+    ASSERT_TRUE(texture->updateWithData(image->getData(), 5, 5));
+    EXPECT_EQ(texture->getPixels()[0], 77);
+    EXPECT_GT(texture->getVersion(), version);
+    Image empty;
+    auto* none = new Texture2D();
+    EXPECT_FALSE(none->initWithImage(&empty));
+    none->release();
+    texture->release();
+    image->release();
+}

@@ -1,0 +1,89 @@
+#include "PaintFixture.h"
+
+#include "engine/director/Director.h"
+#include "engine/image/Texture2D.h"
+#include "engine/scene/Sprite.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// A black 8 x 8 face painted white by a copy brush of radius 2.
+class TextureUploadTest : public PaintFixture {
+  protected:
+    void SetUp() override {
+        PaintFixture::SetUp();
+        writePicture("face.png", 8, 8, plainBytes(8, 8, 0, 0, 0, 255));
+        writePicture("white.png", 8, 8, plainBytes(8, 8, 255, 255, 255, 255));
+        sprite = engine::Sprite::create("face.png");
+        sprite->retain();
+        surface = &probe();
+        surface->addDrawImage(sprite, "face.png", "white.png", "", DRAW_COPY, 2, false);
+    }
+    void TearDown() override {
+        sprite->release();
+        PaintFixture::TearDown();
+    }
+    void paintAt(float x, float y) {
+        surface->onMovedTouch({x, y}, true);
+        surface->update(0.05f);
+    }
+    bool showsPaintedPicture() const {
+        const engine::Image* painted = surface->getInitImage();
+        return sprite->getTexture()->getPixels() ==
+               std::vector<std::uint8_t>(painted->getData(), painted->getData() + painted->getDataLen());
+    }
+
+    engine::Sprite* sprite = nullptr;
+    PaintProbe* surface = nullptr;
+};
+
+TEST_F(TextureUploadTest, PaintedPassShowsThePictureAndLeavesTheFilesTextureClean) {
+    engine::Texture2D* shared =
+        engine::Director::getInstance().getTextureCache().getTextureForKey("face.png");
+    paintAt(4, 4);
+    EXPECT_NE(sprite->getTexture(), shared);
+    EXPECT_TRUE(showsPaintedPicture());
+    EXPECT_EQ(shared->getPixels(), plainBytes(8, 8, 0, 0, 0, 255));
+}
+
+TEST_F(TextureUploadTest, PassThatChangesNothingUploadsNothing) {
+    paintAt(4, 4);
+    engine::Texture2D* shown = sprite->getTexture();
+    const std::uint64_t version = shown->getVersion();
+    paintAt(40, 40);
+    surface->update(0.05f);
+    EXPECT_EQ(sprite->getTexture(), shown);
+    EXPECT_EQ(shown->getVersion(), version);
+}
+
+TEST_F(TextureUploadTest, LaterPassesRefreshTheSurfacesOwnTexture) {
+    paintAt(2, 2);
+    engine::Texture2D* shown = sprite->getTexture();
+    const std::uint64_t version = shown->getVersion();
+    paintAt(6, 6);
+    EXPECT_EQ(sprite->getTexture(), shown);
+    EXPECT_GT(shown->getVersion(), version);
+    EXPECT_TRUE(showsPaintedPicture());
+}
+
+// Someone else holding the old texture keeps the old picture, as with a fresh texture per pass.
+TEST_F(TextureUploadTest, TextureHeldElsewhereIsReplacedNotChanged) {
+    paintAt(2, 2);
+    engine::Texture2D* held = sprite->getTexture();
+    held->retain();
+    const std::vector<std::uint8_t> before = held->getPixels();
+    paintAt(6, 6);
+    EXPECT_NE(sprite->getTexture(), held);
+    EXPECT_EQ(held->getPixels(), before);
+    EXPECT_TRUE(showsPaintedPicture());
+    held->release();
+}
+
+TEST_F(TextureUploadTest, WithoutSpriteThePixelsStillChange) {
+    surface->addDrawImage(nullptr, "face.png", "white.png", "", DRAW_COPY, 2, false);
+    paintAt(4, 4);
+    EXPECT_EQ(pixelAt(*surface->getInitImage(), 4, 4)[0], 255);
+}
+
+} // namespace

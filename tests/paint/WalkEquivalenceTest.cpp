@@ -1,0 +1,86 @@
+#include "PaintSamples.h"
+#include "ProductionWalk.h"
+#include "ReferenceWalk.h"
+
+#include "engine/director/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Both walks on copies of the same random pictures, masks and rectangles: brush circles and strips
+// as strokes queue them, and odd rectangles (inverted, off the picture, far from their centre).
+class WalkEquivalenceTest : public ::testing::TestWithParam<DRAWTYPE> {
+  protected:
+    void TearDown() override { engine::Director::getInstance().reset(); }
+};
+
+DrawRect randomRect(std::mt19937& random, int width, int height, int radius) {
+    auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    const int cx = between(-radius, width + radius);
+    const int cy = between(-radius, height + radius);
+    switch (between(0, 2)) {
+    case 0:
+        return {cx - radius, cx + radius, cy - radius, cy + radius, cx, cy, true};
+    case 1: {
+        const int half = between(0, 5);
+        return between(0, 1) ? DrawRect{cx - radius, cx + radius, cy - half, cy + half, cx, cy, false}
+                             : DrawRect{cx - half, cx + half, cy - radius, cy + radius, cx, cy, false};
+    }
+    default:
+        return {between(-8, width + 8),  between(-8, width + 8),   between(-8, height + 8),
+                between(-8, height + 8), between(-70, width + 70), between(-70, height + 70),
+                between(0, 1) == 1};
+    }
+}
+
+TEST_P(WalkEquivalenceTest, ProductionWalkMatchesTheReferenceByteForByte) {
+    const DRAWTYPE type = GetParam();
+    std::mt19937 random(7u + static_cast<unsigned>(type));
+    ProductionWalk production;
+    auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int trial = 0; trial < 150; ++trial) {
+        const int width = between(1, 40);
+        const int height = between(1, 40);
+        const int radius = std::vector<int>{1, 2, 5, 10, 30, 50, 70}[between(0, 6)];
+        engine::Image expected;
+        engine::Image actual;
+        engine::Image draw;
+        engine::Image mask;
+        PaintSamples::fillNoise(expected, width, height, random, false);
+        actual.initWithRawData(expected.getData(), width, height);
+        // The draw image is sometimes smaller than the picture, the mask of another size or absent.
+        PaintSamples::fillNoise(draw, between(0, 3) == 0 ? between(1, width) : width,
+                                between(0, 3) == 0 ? between(1, height) : height, random, false);
+        PaintSamples::fillNoise(mask, between(0, 1) ? width : between(1, 50),
+                                between(0, 1) ? height : between(1, 50), random, true);
+        engine::Image* range = between(0, 2) == 0 ? nullptr : &mask;
+        std::vector<DrawRect> rects;
+        for (int n = between(1, 30); n > 0; --n)
+            rects.push_back(randomRect(random, width, height, radius));
+
+        const bool referenceDirty = ReferenceWalk::run(type, rects, expected, draw, range, radius);
+        const bool productionDirty = production.run(type, rects, actual, draw, range, radius);
+        ASSERT_EQ(productionDirty, referenceDirty) << "trial " << trial;
+        ASSERT_EQ(std::vector<std::uint8_t>(actual.getData(), actual.getData() + actual.getDataLen()),
+                  std::vector<std::uint8_t>(expected.getData(), expected.getData() + expected.getDataLen()))
+            << "trial " << trial << ", " << width << " x " << height << ", radius " << radius;
+    }
+}
+
+std::string operationName(const ::testing::TestParamInfo<DRAWTYPE>& info) {
+    const char* const names[] = {"Copy", "Cover", "Clear"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOperations, WalkEquivalenceTest,
+                         ::testing::Values(DRAW_COPY, DRAW_COVER, DRAW_CLEAR), operationName);
+
+} // namespace
