@@ -1,6 +1,5 @@
-#include <cstdio>
+#include "Runner.h"
 
-int main() {
-    std::puts("Velvira: the desktop runner arrives in a later step.");
-    return 0;
+int main(int argc, char** argv) {
+    return velviraMain(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/GLView.h"
 
 #include "engine/director/Director.h"
+#include "engine/image/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -19,6 +20,11 @@ GLView* GLView::create(const std::string& name) {
 
 void GLView::setFactory(Factory f) {
     factory() = std::move(f);
+}
+
+bool GLView::readFramePixels(Image& out) {
+    Size size = getFrameSize();
+    return out.initWithSize(static_cast<int>(size.width), static_cast<int>(size.height));
 }
 
 NullGLView* NullGLView::create(const std::string& name, const Size& frameSize) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Image;
 class Renderer;
 
 // The drawing view: the window (or an off-screen surface) the director draws each frame into.
@@ -24,6 +25,9 @@ class GLView : public Ref {
     // Around the drawing of one frame.
     virtual void beginFrame() {}
     virtual void endFrame() {}
+    // The pixels of the last frame drawn (first row = top), frame-sized; a view without pixels gives
+    // a transparent picture.
+    virtual bool readFramePixels(Image& out);
     const std::string& getViewName() const { return _viewName; }
 
   protected:

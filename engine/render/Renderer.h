@@ -2,8 +2,11 @@
 
 #include "engine/base/Geometry.h"
 
+#include <vector>
+
 namespace engine {
 
+class Image;
 class Texture2D;
 
 enum class BlendMode {
@@ -23,6 +26,16 @@ class Renderer {
                              const Color4B& tint, bool flipX, bool flipY, BlendMode blend) = 0;
     virtual void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size,
                                const Color4B& color) = 0;
+
+    // Off-screen drawing for render textures: until the matching endOffscreen everything is drawn into a
+    // transparent picture of width × height pixels whose lower-left corner is the world origin. Calls nest.
+    // A renderer without pixels gives transparent pictures.
+    virtual void beginOffscreen(int width, int height);
+    // Gives the off-screen picture's pixels (straight alpha, first row = top) and draws where it drew before.
+    virtual void endOffscreen(Image& pixels);
+
+  private:
+    std::vector<Size> _offscreenSizes;
 };
 
 // Draws nothing: for tests and headless logic.

@@ -1,0 +1,140 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture2D.h"
+
+namespace engine {
+namespace {
+
+constexpr SDL_Color kTransparent{0, 0, 0, 0};
+
+// Drawing with straight alpha into a target cleared to transparent leaves premultiplied colours
+// behind; a picture read back from it is turned back into straight alpha.
+void unpremultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 0 || a == 255)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c) {
+            unsigned value = (rgba[i + c] * 255u + a / 2) / a;
+            rgba[i + c] = static_cast<std::uint8_t>(value > 255 ? 255 : value);
+        }
+    }
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [size, texture] : _offscreen)
+        SDL_DestroyTexture(texture);
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, const Size& size,
+                           const Color4B& color, const SDL_FPoint (&uv)[4]) {
+    if (_targets.empty())
+        return;
+    const float height = static_cast<float>(_targets.back().height);
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 world = nodeToWorld.apply(corners[i]);
+        vertices[i].position = {world.x, height - world.y};
+        vertices[i].color = {color.r, color.g, color.b, color.a};
+        vertices[i].tex_coord = uv[i];
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                              const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
+    if (tint.a == 0 || texture.getPixels().empty())
+        return;
+    SDL_Texture* gpu = _textures.textureFor(texture);
+    if (!gpu)
+        return;
+    SDL_SetTextureBlendMode(gpu, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // The node's lower-left corner shows the picture's last row.
+    float left = flipX ? 1.0f : 0.0f;
+    float bottom = flipY ? 0.0f : 1.0f;
+    const SDL_FPoint uv[4] = {{left, bottom}, {1 - left, bottom}, {1 - left, 1 - bottom}, {left, 1 - bottom}};
+    drawQuad(gpu, nodeToWorld, size, tint, uv);
+}
+
+void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
+    if (color.a == 0)
+        return;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const SDL_FPoint uv[4] = {};
+    drawQuad(nullptr, nodeToWorld, size, color, uv);
+}
+
+void SdlRenderer::pushTarget(SDL_Texture* target, int width, int height, const SDL_Color& clear) {
+    _targets.push_back({target, width, height});
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::popTarget() {
+    if (_targets.empty())
+        return;
+    _targets.pop_back();
+    SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
+}
+
+bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height,
+                             std::vector<std::uint8_t>& rgba) const {
+    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    SDL_SetRenderTarget(_renderer, target);
+    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    if (!read)
+        Log::error("sdl", std::string("cannot read pixels back: ") + SDL_GetError());
+    SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
+    return read;
+}
+
+SDL_Texture* SdlRenderer::offscreenTexture(int width, int height) {
+    SDL_Texture*& texture = _offscreen[{width, height}];
+    if (!texture) {
+        texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!texture)
+            Log::error("sdl", std::string("cannot make an off-screen picture: ") + SDL_GetError());
+    }
+    return texture;
+}
+
+void SdlRenderer::beginOffscreen(int width, int height) {
+    SDL_Texture* texture = width > 0 && height > 0 ? offscreenTexture(width, height) : nullptr;
+    _offscreenDrawn.push_back(texture != nullptr);
+    if (texture)
+        pushTarget(texture, width, height, kTransparent);
+    else
+        Renderer::beginOffscreen(width, height);
+}
+
+void SdlRenderer::endOffscreen(Image& pixels) {
+    if (_offscreenDrawn.empty())
+        return;
+    bool drawn = _offscreenDrawn.back();
+    _offscreenDrawn.pop_back();
+    if (!drawn) {
+        Renderer::endOffscreen(pixels);
+        return;
+    }
+    std::vector<std::uint8_t> rgba;
+    const Target target = _targets.back();
+    if (readPixels(target.texture, target.width, target.height, rgba)) {
+        unpremultiply(rgba);
+        pixels.initWithRawData(rgba.data(), target.width, target.height);
+    } else {
+        pixels.initWithSize(target.width, target.height);
+    }
+    popTarget();
+}
+
+} // namespace engine

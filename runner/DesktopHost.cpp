@@ -1,0 +1,50 @@
+#include "DesktopHost.h"
+
+#include "app/ADManager.h"
+#include "engine/base/Log.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
+    : _photoDir(std::move(photoDir)), _dialogs(dialogs) {
+    const char* helper = ADManager::HOST_HELPER;
+    addVoidMethod(helper, "showAdmobJNI", [this] { _bannerShown = true; });
+    addVoidMethod(helper, "hideAdmobJNI", [this] { _bannerShown = false; });
+    addVoidMethod(helper, "showChartBoostJNI", [] {});
+    addVoidMethod(helper, "showAdmobInterstitialAdJNI", [] {});
+    addVoidMethod(helper, "showMessage", [this] {
+        if (_dialogs && _dialogs->askToQuit())
+            _quitRequested = true;
+    });
+    addStringMethod(helper, "getSDPictures", [this] { return nextPhotoPath(); });
+    addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos"); });
+    addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared"); });
+    addVoidMethod(helper, "sendEmailPrintScreen", [this] { acknowledge("Ready to send by e-mail"); });
+    // No video to watch on a desktop: it counts as watched at once.
+    addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [] {});
+}
+
+std::string DesktopHost::nextPhotoPath() {
+    std::error_code ec;
+    fs::path folder = fs::absolute(_photoDir, ec);
+    fs::create_directories(folder, ec);
+    if (ec)
+        engine::Log::warning("host",
+                             "cannot make the photo folder \"" + folder.string() + "\": " + ec.message());
+    fs::path path;
+    do {
+        char name[32];
+        std::snprintf(name, sizeof name, "velvira-%04d.png", ++_photoNumber);
+        path = folder / name;
+    } while (fs::exists(path, ec));
+    _lastPhotoPath = path.string();
+    return _lastPhotoPath;
+}
+
+void DesktopHost::acknowledge(const std::string& done) {
+    if (_dialogs)
+        _dialogs->notify("Velvira", done + ": " + _lastPhotoPath);
+}

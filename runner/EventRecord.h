@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+namespace engine {
+class RecordingHost;
+}
+
+// Everything the game did that leaves the scene graph, with its time: host calls, sound calls, log lines
+// and files written. It listens to the engine while it lives; with a file it also writes each event there
+// as one JSON line.
+class EventRecord {
+  public:
+    // `host` may be null; the installed audio engine is listened to when it records its calls.
+    EventRecord(engine::RecordingHost* host, const std::string& recordFile);
+    ~EventRecord();
+    EventRecord(const EventRecord&) = delete;
+    EventRecord& operator=(const EventRecord&) = delete;
+
+    // False when the record file could not be opened.
+    bool isWriting() const { return _out.is_open() || _recordFile.empty(); }
+    const nlohmann::ordered_json& events() const { return _events; }
+    void addFileWritten(const std::string& path);
+
+  private:
+    void add(const char* kind, nlohmann::ordered_json fields);
+
+    engine::RecordingHost* _host;
+    std::string _recordFile;
+    std::ofstream _out;
+    nlohmann::ordered_json _events = nlohmann::ordered_json::array();
+};

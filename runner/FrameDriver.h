@@ -1,0 +1,15 @@
+#pragma once
+
+// Advances the game by one frame of 1/60 s. Headless frames take no time; a window's are paced to
+// 60 a second and take the person's input.
+class FrameDriver {
+  public:
+    virtual ~FrameDriver() = default;
+    // False when the run should end (the window was closed, the player chose to quit).
+    virtual bool advanceFrame() = 0;
+};
+
+class HeadlessFrames : public FrameDriver {
+  public:
+    bool advanceFrame() override;
+};

@@ -1,0 +1,170 @@
+#include "Runner.h"
+
+#include "DesktopHost.h"
+#include "EventRecord.h"
+#include "FrameDriver.h"
+#include "GameAudio.h"
+#include "SdlHostDialogs.h"
+#include "WindowFrames.h"
+#include "app/HostCallbacks.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/sdl/SdlGLView.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<Script> loadScript(const std::string& file, RunResult& result) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        result.exitStatus = kExitBadScript;
+        result.error = file + ": cannot read the script";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    Script script;
+    script.fileName = file;
+    ScriptError error;
+    if (!parseScript(text.str(), script, error)) {
+        result.exitStatus = kExitBadScript;
+        result.error = describeScriptError(file, error);
+        return std::nullopt;
+    }
+    return script;
+}
+
+std::uint32_t chooseSeed(const RunnerOptions& options) {
+    if (options.seed)
+        return *options.seed;
+    auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::fprintf(stderr, "velvira: seed %u (give --seed %u to play this run again)\n", seed, seed);
+    return seed;
+}
+
+// The engine's backends for one run, put back to their defaults when the run ends.
+class RunSession {
+  public:
+    explicit RunSession(const RunnerOptions& options) {
+        useSdlGLView({options.width, options.height, options.headless});
+        installGameAudio(options.headless);
+        auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
+        _host = host.get();
+        NativeBridge::setInstance(std::move(host));
+        _record = std::make_unique<EventRecord>(_host, options.record);
+    }
+    ~RunSession() {
+        Director::getInstance().reset();
+        delete Application::getInstance();
+        _record.reset();
+        NativeBridge::setInstance(nullptr);
+        AudioEngine::setInstance(nullptr);
+        GLView::setFactory(nullptr);
+    }
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
+
+    DesktopHost& host() { return *_host; }
+    EventRecord& record() { return *_record; }
+
+  private:
+    DesktopHost* _host = nullptr;
+    std::unique_ptr<EventRecord> _record;
+};
+
+// Start-up as the host does it: the native start hook makes the application, then the surface
+// attributes, then the launch.
+void launchGame() {
+    engine_app_init();
+    Application* app = Application::getInstance();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+} // namespace
+
+RunResult runVelvira(const RunnerOptions& options) {
+    RunResult result;
+    std::error_code ec;
+    if (!fs::is_directory(options.assets, ec)) {
+        result.exitStatus = kExitUsage;
+        result.error = "no asset folder \"" + options.assets + "\"";
+        return result;
+    }
+    std::optional<Script> script;
+    if (!options.script.empty() && !(script = loadScript(options.script, result)))
+        return result;
+
+    Random::seed(chooseSeed(options));
+    FileUtils::getInstance().setAssetRoot(options.assets);
+    RunSession session(options);
+    if (!session.record().isWriting()) {
+        result.exitStatus = kExitFailure;
+        result.error = "cannot write the record \"" + options.record + "\"";
+        return result;
+    }
+    launchGame();
+    auto* view = dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
+    if (!view) {
+        result.exitStatus = kExitFailure;
+        result.error = options.headless ? "cannot make an off-screen surface" : "cannot open a window";
+        result.events = session.record().events();
+        return result;
+    }
+    std::optional<SdlHostDialogs> dialogs;
+    if (!options.headless) {
+        dialogs.emplace(view->getWindow());
+        session.host().setDialogs(&*dialogs);
+    }
+    if (options.rewardCount > 0)
+        Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, 1, options.rewardCount);
+
+    HeadlessFrames headlessFrames;
+    std::optional<WindowFrames> windowFrames;
+    if (!options.headless)
+        windowFrames.emplace(options.height, session.host());
+    FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
+
+    ScriptPlayer player(frames, session.record(), options.outputDir);
+    ScriptPlayer::Outcome outcome = script ? player.play(*script) : ScriptPlayer::Outcome::Done;
+    if (outcome == ScriptPlayer::Outcome::BadLine || outcome == ScriptPlayer::Outcome::WriteFailed) {
+        result.exitStatus = outcome == ScriptPlayer::Outcome::BadLine ? kExitBadScript : kExitFailure;
+        result.error = player.error();
+    } else if (outcome == ScriptPlayer::Outcome::Done && windowFrames) {
+        windowFrames->runInteractive();
+    }
+    session.host().setDialogs(nullptr);
+    result.dumps = player.dumps();
+    result.events = session.record().events();
+    return result;
+}
+
+int velviraMain(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed = parseOptions(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "velvira: %s\n%s", parsed.error.c_str(), usageText().c_str());
+        return kExitUsage;
+    }
+    if (parsed.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return kExitOk;
+    }
+    RunResult result = runVelvira(parsed.options);
+    if (!result.error.empty())
+        std::fprintf(stderr, "velvira: %s\n", result.error.c_str());
+    if (result.exitStatus == kExitUsage)
+        std::fputs(usageText().c_str(), stderr);
+    return result.exitStatus;
+}

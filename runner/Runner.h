@@ -1,0 +1,29 @@
+#pragma once
+
+#include "RunnerOptions.h"
+#include "ScriptPlayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+enum ExitStatus {
+    kExitOk = 0,
+    kExitFailure = 1,  // no window or surface, a file not written
+    kExitUsage = 2,    // bad options
+    kExitBadScript = 3 // a bad script line
+};
+
+struct RunResult {
+    int exitStatus = kExitOk;
+    std::string error; // what went wrong, for the person at the terminal
+    std::vector<WrittenDump> dumps;
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+};
+
+// Starts the game as the host does, plays the script, goes on interactively in a window, and leaves the
+// engine as it found it (no scene, no view, default audio and host backends, no observers).
+RunResult runVelvira(const RunnerOptions& options);
+// The command line: options, the run, messages on stdout and stderr; gives the exit status.
+int velviraMain(const std::vector<std::string>& arguments);

@@ -1,0 +1,93 @@
+#include "RunnerOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <typename T> bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    constexpr int kLargest = 16384;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= kLargest && height <= kLargest;
+}
+
+} // namespace
+
+std::string defaultAssetFolder() {
+    return VELVIRA_DEFAULT_ASSETS;
+}
+
+std::string usageText() {
+    return "usage: velvira [options]\n"
+           "  --assets DIR          asset folder (default: the placeholder pack built with the project)\n"
+           "  --window WxH          window size in pixels (default 768x1024)\n"
+           "  --headless            no window and no audio device; time advances only as the script says\n"
+           "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"
+           "  --seed N              seed of the shared random generator (default: from the clock)\n"
+           "  --photo-dir DIR       where photos are written (default ./photos)\n"
+           "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
+           "  --record FILE         write the event record as JSON lines\n"
+           "  --help                show this text\n"
+           "A headless run needs a script.\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    RunnerOptions& o = parsed.options;
+    o.assets = defaultAssetFolder();
+    auto fail = [&](const std::string& message) {
+        parsed.error = message;
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help") {
+            parsed.help = true;
+            continue;
+        }
+        if (name == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (name.rfind("--", 0) != 0)
+            return fail("unexpected argument \"" + name + "\"");
+        if (i + 1 >= arguments.size())
+            return fail(name + " needs a value");
+        const std::string& value = arguments[++i];
+        if (name == "--assets") {
+            o.assets = value;
+        } else if (name == "--window") {
+            if (!parseWindowSize(value, o.width, o.height))
+                return fail("--window wants WxH in pixels, for example 768x1024, not \"" + value + "\"");
+        } else if (name == "--script") {
+            o.script = value;
+        } else if (name == "--seed") {
+            std::uint32_t seed = 0;
+            if (!parseNumber(value, seed))
+                return fail("--seed wants a whole number from 0 to 4294967295, not \"" + value + "\"");
+            o.seed = seed;
+        } else if (name == "--photo-dir") {
+            o.photoDir = value;
+        } else if (name == "--reward-count") {
+            if (!parseNumber(value, o.rewardCount) || o.rewardCount < 0)
+                return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
+        } else if (name == "--record") {
+            o.record = value;
+        } else {
+            return fail("unknown option " + name);
+        }
+        if (value.empty())
+            return fail(name + " needs a value");
+    }
+    if (o.headless && o.script.empty() && !parsed.help)
+        return fail("--headless needs --script: without one no time passes");
+    return parsed;
+}

@@ -1,0 +1,140 @@
+#include "ScriptPlayer.h"
+
+#include "EventRecord.h"
+#include "FrameDriver.h"
+#include "NodeFinder.h"
+#include "SceneDump.h"
+#include "app/HostCallbacks.h"
+#include "engine/director/Director.h"
+#include "engine/image/Image.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Scene.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kTouchId = 0;
+}
+
+ScriptPlayer::ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
+    : _frames(frames), _record(record), _outputDir(std::move(outputDir)) {}
+
+ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
+    for (const ScriptCommand& command : script.commands) {
+        std::string error;
+        if (!run(command, error)) {
+            if (_stopped)
+                return Outcome::Stopped;
+            _error = describeScriptError(script.fileName, {command.line, error});
+            return _writeFailed ? Outcome::WriteFailed : Outcome::BadLine;
+        }
+    }
+    return Outcome::Done;
+}
+
+bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& error) const {
+    if (point.kind == ScriptPoint::Kind::World) {
+        world = point.world;
+        return true;
+    }
+    Node* scene = Director::getInstance().getRunningScene();
+    bool byName = point.kind == ScriptPoint::Kind::NodeName;
+    Node* node = byName ? findNodeNamed(scene, point.key) : findSpriteShowing(scene, point.key);
+    if (!node) {
+        error = byName ? "no node named \"" + point.key + "\" in the running scene"
+                       : "no sprite showing \"" + point.key + "\" in the running scene";
+        return false;
+    }
+    world = boxCentreInWorld(*node);
+    return true;
+}
+
+std::string ScriptPlayer::outputPath(const std::string& file) const {
+    fs::path path(file);
+    return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
+}
+
+bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
+    EventDispatcher& input = Director::getInstance().getEventDispatcher();
+    auto touch = [&](TouchPhase phase) {
+        Vec2 world;
+        if (!resolve(command.point, world, error))
+            return false;
+        input.dispatchTouch(phase, kTouchId, world);
+        if (command.op == ScriptOp::Tap)
+            input.dispatchTouch(TouchPhase::Ended, kTouchId, world);
+        return true;
+    };
+    switch (command.op) {
+    case ScriptOp::Wait: {
+        const double interval = Director::getInstance().getAnimationInterval();
+        const long frames = std::lround(command.seconds / interval);
+        for (long i = 0; i < frames; ++i)
+            if (!_frames.advanceFrame()) {
+                _stopped = true;
+                return false;
+            }
+        return true;
+    }
+    case ScriptOp::Down:
+    case ScriptOp::Tap:
+        return touch(TouchPhase::Began);
+    case ScriptOp::Move:
+        return touch(TouchPhase::Moved);
+    case ScriptOp::Up:
+        return touch(TouchPhase::Ended);
+    case ScriptOp::Cancel:
+        return touch(TouchPhase::Cancelled);
+    case ScriptOp::KeyBack:
+        input.dispatchKey(KeyCode::BACK, true);
+        input.dispatchKey(KeyCode::BACK, false);
+        return true;
+    case ScriptOp::HostReward:
+        Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, command.cached ? 1 : 0,
+                                                           command.count);
+        return true;
+    case ScriptOp::HostBanner:
+        Java_com_velvira_game_ADBannerManager_callback(nullptr, nullptr);
+        return true;
+    case ScriptOp::Dump:
+        return writeDump(command.file, error);
+    case ScriptOp::Screenshot:
+        return writeScreenshot(command.file, error);
+    }
+    return false;
+}
+
+bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
+    std::string path = outputPath(file);
+    nlohmann::ordered_json dump = dumpScene(_record.events());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << dump.dump(2) << '\n';
+    if (!out) {
+        error = "cannot write the dump \"" + path + "\"";
+        _writeFailed = true;
+        return false;
+    }
+    _dumps.push_back({path, std::move(dump)});
+    return true;
+}
+
+bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) {
+    std::string path = outputPath(file);
+    Director& director = Director::getInstance();
+    director.drawScene();
+    Image picture;
+    GLView* view = director.getOpenGLView();
+    if (!view || !view->readFramePixels(picture) || !picture.saveToFile(path)) {
+        error = "cannot write the screenshot \"" + path + "\"";
+        _writeFailed = true;
+        return false;
+    }
+    // The name the script gave: a record does not depend on where a run's folder is.
+    _record.addFileWritten(file);
+    return true;
+}

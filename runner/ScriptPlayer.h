@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Script.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+class EventRecord;
+class FrameDriver;
+
+struct WrittenDump {
+    std::string path;
+    nlohmann::ordered_json dump;
+};
+
+// Plays a parsed script against the running game.
+class ScriptPlayer {
+  public:
+    // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
+    ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir);
+
+    // BadLine: a target was not found; WriteFailed: a dump or screenshot could not be written; `error()`
+    // then names the line and what went wrong. Stopped: the window was closed.
+    enum class Outcome { Done, Stopped, BadLine, WriteFailed };
+    Outcome play(const Script& script);
+
+    const std::string& error() const { return _error; }
+    const std::vector<WrittenDump>& dumps() const { return _dumps; }
+
+  private:
+    bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
+    std::string outputPath(const std::string& file) const;
+    bool run(const ScriptCommand& command, std::string& error);
+    bool writeDump(const std::string& file, std::string& error);
+    bool writeScreenshot(const std::string& file, std::string& error);
+
+    FrameDriver& _frames;
+    EventRecord& _record;
+    std::string _outputDir;
+    std::string _error;
+    bool _writeFailed = false;
+    bool _stopped = false;
+    std::vector<WrittenDump> _dumps;
+};

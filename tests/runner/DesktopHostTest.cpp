@@ -1,0 +1,100 @@
+#include "support/ScriptRun.h"
+
+#include "DesktopHost.h"
+#include "app/ADManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FakeDialogs : public HostDialogs {
+  public:
+    void notify(const std::string&, const std::string& text) override { notices.push_back(text); }
+    bool askToQuit() override {
+        ++asked;
+        return answer;
+    }
+    std::vector<std::string> notices;
+    int asked = 0;
+    bool answer = false;
+};
+
+std::string callString(engine::RecordingHost& host, const char* method) {
+    auto info = host.getStaticMethodInfo(ADManager::HOST_HELPER, method, "()Ljava/lang/String;");
+    return info ? host.callStaticStringMethod(*info) : "<missing>";
+}
+
+void callVoid(engine::RecordingHost& host, const char* className, const char* method) {
+    auto info = host.getStaticMethodInfo(className, method, "()V");
+    ASSERT_TRUE(info.has_value()) << method;
+    host.callStaticVoidMethod(*info);
+}
+
+TEST(DesktopHost, EveryPhotoGetsANewPathInAFolderItMakes) {
+    velvira_test::TempFolder temp;
+    std::string folder = temp.file("photos/today");
+    DesktopHost host(folder, nullptr);
+    std::string first = callString(host, "getSDPictures");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::path(first).is_absolute());
+    EXPECT_EQ(fs::path(first).parent_path(), fs::absolute(folder));
+    EXPECT_EQ(fs::path(first).extension(), ".png");
+
+    std::ofstream(temp.file("photos/today/velvira-0003.png")) << "an older photo";
+    std::string second = callString(host, "getSDPictures");
+    std::string third = callString(host, "getSDPictures");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(fs::path(third).filename(), "velvira-0004.png"); // the older photo is kept
+    EXPECT_EQ(host.countCalls("getSDPictures"), 3u);
+}
+
+TEST(DesktopHost, BackKeyDialogQuitsOnlyWhenThePlayerSaysSo) {
+    FakeDialogs dialogs;
+    DesktopHost host("photos", &dialogs);
+    callVoid(host, ADManager::HOST_HELPER, "showMessage");
+    EXPECT_FALSE(host.isQuitRequested());
+    dialogs.answer = true;
+    callVoid(host, ADManager::HOST_HELPER, "showMessage");
+    EXPECT_TRUE(host.isQuitRequested());
+    EXPECT_EQ(dialogs.asked, 2);
+}
+
+TEST(DesktopHost, HeadlessBackKeyDialogIsOnlyRecorded) {
+    DesktopHost host("photos", nullptr);
+    callVoid(host, ADManager::HOST_HELPER, "showMessage");
+    EXPECT_FALSE(host.isQuitRequested());
+    EXPECT_EQ(host.countCalls("showMessage"), 1u);
+}
+
+TEST(DesktopHost, SavingSharingAndMailingNameThePhoto) {
+    velvira_test::TempFolder temp;
+    FakeDialogs dialogs;
+    DesktopHost host(temp.path(), &dialogs);
+    std::string photo = callString(host, "getSDPictures");
+    for (const char* method : {"savePrintScreen", "sharePrintScreen", "sendEmailPrintScreen"})
+        callVoid(host, ADManager::HOST_HELPER, method);
+    ASSERT_EQ(dialogs.notices.size(), 3u);
+    for (const std::string& notice : dialogs.notices)
+        EXPECT_NE(notice.find(photo), std::string::npos) << notice;
+}
+
+TEST(DesktopHost, AnswersEveryHostMethodOfTheGame) {
+    DesktopHost host("photos", nullptr);
+    for (const char* method :
+         {"showAdmobJNI", "hideAdmobJNI", "showChartBoostJNI", "showAdmobInterstitialAdJNI", "showMessage",
+          "savePrintScreen", "sharePrintScreen", "sendEmailPrintScreen"})
+        EXPECT_TRUE(host.getStaticMethodInfo(ADManager::HOST_HELPER, method, "()V").has_value()) << method;
+    EXPECT_TRUE(host.getStaticMethodInfo(ADManager::HOST_ACTIVITY, "showCBRewardJNI", "()V").has_value());
+    EXPECT_TRUE(host.getStaticMethodInfo(ADManager::HOST_HELPER, "getSDPictures", "()Ljava/lang/String;"));
+    callVoid(host, ADManager::HOST_HELPER, "showAdmobJNI");
+    EXPECT_TRUE(host.isBannerShown());
+    callVoid(host, ADManager::HOST_HELPER, "hideAdmobJNI");
+    EXPECT_FALSE(host.isBannerShown());
+}
+
+} // namespace

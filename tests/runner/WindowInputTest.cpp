@@ -1,0 +1,93 @@
+#include "render/HeadlessView.h"
+
+#include "DesktopHost.h"
+#include "WindowFrames.h"
+#include "engine/events/EventListener.h"
+#include "engine/scene/Scene.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A scene whose one node writes down every touch and key it hears.
+class WindowInputTest : public HeadlessViewTest {
+  protected:
+    void SetUp() override {
+        HeadlessViewTest::SetUp();
+        Scene* scene = Scene::create();
+        Node* listener = Node::create();
+        scene->addChild(listener);
+        auto* touches = EventListenerTouchOneByOne::create();
+        auto note = [this](const char* phase, Touch* t) {
+            heard.push_back(std::string(phase) + " " + std::to_string(int(t->getLocation().x)) + "," +
+                            std::to_string(int(t->getLocation().y)));
+        };
+        touches->onTouchBegan = [=](Touch* t, Event*) {
+            note("began", t);
+            return true;
+        };
+        touches->onTouchMoved = [=](Touch* t, Event*) { note("moved", t); };
+        touches->onTouchEnded = [=](Touch* t, Event*) { note("ended", t); };
+        Director& director = Director::getInstance();
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, listener);
+        auto* keys = EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](KeyCode code, Event*) {
+            heard.push_back("key " + std::to_string(int(code)));
+        };
+        director.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, listener);
+        director.runWithScene(scene);
+        director.step();
+    }
+
+    static void pushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+
+    static void pushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
+    DesktopHost host("photos", nullptr);
+    WindowFrames frames(kSize, host);
+    pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    pushMouse(SDL_MOUSEMOTION, 12, 30);
+    pushMouse(SDL_MOUSEBUTTONUP, 14, 40);
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    ASSERT_TRUE(frames.advanceFrame());
+    // Window rows count down from the top; the world's y counts up from the bottom.
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 10,44", "moved 12,34", "ended 14,24", "key 6"}));
+}
+
+TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
+    DesktopHost host("photos", nullptr);
+    WindowFrames frames(kSize, host);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(frames.advanceFrame());
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/image/Image.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace velvira_test {
+
+// A folder of its own, removed with its contents when the last holder lets go.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return _path; }
+    std::string file(const std::string& name) const { return _path + "/" + name; }
+
+  private:
+    std::string _path;
+};
+
+struct ScriptRunOptions {
+    std::string assets; // empty: the placeholder pack built with the project
+    int width = 768;
+    int height = 1024;
+    std::uint32_t seed = 1;
+    int rewardCount = 0;
+    std::string photoDir; // empty: "photos" in the run's folder
+};
+
+struct ScriptRun {
+    int exitStatus = 0;
+    std::string error;
+    // Every dump the script wrote, read back from its file, in the order written.
+    std::vector<nlohmann::json> dumps;
+    nlohmann::json events = nlohmann::json::array();
+    // Where the script's relative files were written; kept while this result lives.
+    std::shared_ptr<TempFolder> folder;
+
+    std::string file(const std::string& name) const { return folder->file(name); }
+    // The events of one kind ("host", "sound", "log", "file").
+    std::vector<nlohmann::json> eventsOf(const std::string& kind) const;
+};
+
+// Plays a script in-process, headless, as `velvira --headless --script FILE` would, with its relative
+// output files in a fresh folder. The engine is left clean for the next test. As in a real start-up the
+// first scene goes on stage with the first frame, so a script usually begins with a `wait`.
+ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& options = {});
+
+// The first node (depth first, in child order) of a dumped scene whose field `key` equals `value`.
+const nlohmann::json* findDumpedNode(const nlohmann::json& node, const std::string& key,
+                                     const nlohmann::json& value);
+
+// Pictures for tests: writes a PNG whose pixel (x, y), y from the top, is colour(x, y).
+void writePicture(const std::string& path, int width, int height,
+                  const std::function<engine::Color4B(int x, int y)>& colour);
+// Reads a PNG; an empty image when it cannot be read.
+void readPicture(const std::string& path, engine::Image& out);
+// The pixel covering world point (x, y) of a picture of the world (origin bottom-left).
+engine::Color4B worldPixel(const engine::Image& picture, int x, int y);
+// Each channel within `tolerance`.
+bool closeTo(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance = 3);
+
+} // namespace velvira_test
+
+namespace engine {
+// Readable colours in test failures.
+inline void PrintTo(const Color4B& c, std::ostream* out) {
+    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+} // namespace engine
