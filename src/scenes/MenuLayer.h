@@ -3,8 +3,9 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
-}
+} // namespace engine
 
 // The menu of every play scene: the toggle with its fold-out column (home, sound, restart, photo) in the
 // top-left corner and the previous-room and next-room buttons in the top-right corner. It has no

@@ -34,4 +34,6 @@ void showRoomDidEnd(GameScene*) {}
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
 void makeupRoomWillLeave() {}
-engine::Node* capturedRoomPart() { return nullptr; }
+engine::Node* capturedRoomPart() {
+    return nullptr;
+}

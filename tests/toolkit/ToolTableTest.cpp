@@ -62,8 +62,9 @@ TEST(ToolTableTest, TurnsAndGripsFirstMatchWinsPerTable) {
         bool turned, gripped;
         finalTurn(c.name, degrees, anchor, turned, gripped);
         EXPECT_EQ(turned, !std::isnan(c.degrees));
-        if (turned)
+        if (turned) {
             EXPECT_FLOAT_EQ(degrees, c.degrees);
+        }
         EXPECT_EQ(gripped, !std::isnan(c.anchorX));
         if (gripped) {
             EXPECT_FLOAT_EQ(anchor.x, c.anchorX);

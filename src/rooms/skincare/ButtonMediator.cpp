@@ -14,7 +14,9 @@ using namespace engine;
 
 Node* ButtonMediator::_node = nullptr;
 
-ButtonMediator* ButtonMediator::create() { return createAutoreleased<ButtonMediator>(); }
+ButtonMediator* ButtonMediator::create() {
+    return createAutoreleased<ButtonMediator>();
+}
 
 ButtonMediator::~ButtonMediator() {
     // The next room's strip may already hold the slot.
@@ -70,7 +72,9 @@ void ButtonMediator::clearMianMo() {
     DrawImageManager::getInstance()->initDrawImage("mianmo_kongbai.png");
 }
 
-void ButtonMediator::refreshClear() { clearMianMo(); }
+void ButtonMediator::refreshClear() {
+    clearMianMo();
+}
 
 void ButtonMediator::setZhiArrowPosition() {
     Node* lips = SkincareLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);

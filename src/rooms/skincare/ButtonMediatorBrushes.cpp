@@ -40,13 +40,15 @@ struct OwnStroke {
 constexpr std::array<OwnStroke, 3> OWN_STROKES = {{
     {"yanbujinghuashuazi_JQ", nullptr, "yanbujinghua_touming_lxy", "yanbujinghua_touming_lxy.png",
      "yanbujinghua_lxy.png", DRAW_COVER, 22},
-    {"runchungao_JQ", "zuichun", "runchungao_touming", "runchungao_touming.png", "runchungao_lxy.png", DRAW_COPY,
-     12},
+    {"runchungao_JQ", "zuichun", "runchungao_touming", "runchungao_touming.png", "runchungao_lxy.png",
+     DRAW_COPY, 12},
     {"haimian_JQ", "erduo", "erduorunfulu_touming", "erduorunfulu_touming.png", "erduorunfulu_lxy.png",
      DRAW_COVER, 16},
 }};
 
-int truncated(float value) { return static_cast<int>(value); }
+int truncated(float value) {
+    return static_cast<int>(value);
+}
 
 } // namespace
 
@@ -64,7 +66,8 @@ void ButtonMediator::startOwnStroke(Touch* touch) {
 }
 
 void ButtonMediator::toolsFuncMianmo(Touch* touch) {
-    paint(SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL), touch->getLocation());
+    paint(SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL),
+          touch->getLocation());
 }
 
 void ButtonMediator::toolsFuncMianmo1(Touch* touch) {
@@ -76,7 +79,8 @@ void ButtonMediator::toolsFuncMianmo1(Touch* touch) {
 
 void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 end = workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx, c.h * c.ay * Tilt::SIN45 * c.sy);
+    Vec2 end =
+        workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx, c.h * c.ay * Tilt::SIN45 * c.sy);
     if (GameMain::gameMainInstance)
         GameMain::gameMainInstance->RenwuBiyan();
     paint(SkincareLayout::sprite(getReaderUINode(), "yanbujinghua_touming_lxy", SkincareLayout::GIRL), end);
@@ -84,14 +88,16 @@ void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
 
 void ButtonMediator::toolsFuncRunchungao(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 end = workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN30 * c.sx, c.h * c.ay * Tilt::COS30 * c.sy);
+    Vec2 end =
+        workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN30 * c.sx, c.h * c.ay * Tilt::COS30 * c.sy);
     Node* lips = SkincareLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
     paint(SkincareLayout::sprite(lips, "runchungao_touming", SkincareLayout::GIRL), end);
 }
 
 void ButtonMediator::toolsFuncRunfulu(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 end = workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN10 * c.sx, c.h * c.ay * Tilt::COS10 * c.sy);
+    Vec2 end =
+        workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN10 * c.sx, c.h * c.ay * Tilt::COS10 * c.sy);
     Node* ear = SkincareLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
     paint(SkincareLayout::sprite(ear, "erduorunfulu_touming", SkincareLayout::GIRL), end);
 }
@@ -179,7 +185,8 @@ void ButtonMediator::toolsFuncZhi(Touch* touch) {
 
 void ButtonMediator::toolsFuncEarMianbang(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 end = workingEnd(touch->getLocation(), c.h * c.ax * Tilt::COS30 * c.sx, c.h * c.ay * Tilt::SIN30 * c.sy);
+    Vec2 end =
+        workingEnd(touch->getLocation(), c.h * c.ax * Tilt::COS30 * c.sx, c.h * c.ay * Tilt::SIN30 * c.sy);
     Node* ear = SkincareLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
     int side = truncated(getDropTargetNode()->getContentSize().width);
     for (const char* name : {"erbuwugou1_lxy", "erbuwugou2_lxy", "erbuwugou3_lxy"}) {

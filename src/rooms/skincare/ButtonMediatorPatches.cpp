@@ -31,7 +31,9 @@ void closeGirlEyes() {
         GameMain::gameMainInstance->RenwuBiyan();
 }
 
-bool isShown(Node* node) { return node && node->isVisible(); }
+bool isShown(Node* node) {
+    return node && node->isVisible();
+}
 
 // The tool comes back on its page: it grows from nothing in a second.
 void growBack(Node* tool) {
@@ -42,7 +44,9 @@ void growBack(Node* tool) {
     tool->runAction(ScaleTo::create(1.0f, 1.0f));
 }
 
-bool contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+bool contains(const std::string& name, const char* part) {
+    return name.find(part) != std::string::npos;
+}
 
 } // namespace
 
@@ -162,14 +166,13 @@ void ButtonMediator::toolsFuncShuangyanpi(Touch* touch) {
     if (!sticker)
         return;
     setNodeOpcacity(sticker, 0);
-    sticker->runAction(Sequence::create(FadeTo::create(0.5f, 255), DelayTime::create(3.0f),
-                                        CallFunc::create([this, girl] {
-                                            if (Node* lid = SkincareLayout::seek(girl, "shuangyanpi_zb",
-                                                                                 SkincareLayout::GIRL))
-                                                lid->setVisible(true);
-                                            yanyingZhengyan(_eyeShadowIndex);
-                                        }),
-                                        FadeTo::create(0.5f, 0)));
+    sticker->runAction(Sequence::create(
+        FadeTo::create(0.5f, 255), DelayTime::create(3.0f), CallFunc::create([this, girl] {
+            if (Node* lid = SkincareLayout::seek(girl, "shuangyanpi_zb", SkincareLayout::GIRL))
+                lid->setVisible(true);
+            yanyingZhengyan(_eyeShadowIndex);
+        }),
+        FadeTo::create(0.5f, 0)));
 }
 
 void ButtonMediator::setBiziXuyingVisiable(xuxianKinds kind, bool visible) {
@@ -233,7 +236,8 @@ void ButtonMediator::yanyingZhengyan(int index) {
 
 void ButtonMediator::toolsFuncAcne(Touch* touch, bool isNeedle) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 end = workingEnd(touch->getLocation(), c.w * c.ax * Tilt::SIN45 * c.sx, c.w * c.ax * Tilt::SIN45 * c.sy);
+    Vec2 end =
+        workingEnd(touch->getLocation(), c.w * c.ax * Tilt::SIN45 * c.sx, c.w * c.ax * Tilt::SIN45 * c.sy);
     int side = static_cast<int>(GameOther::getWindowSmallScale() * 10);
     for (int i = 0; i < 6; ++i) {
         Node* spot = SkincareLayout::child(getReaderUINode(), formatString("ance_Copy_%d", i).c_str(),
@@ -300,12 +304,14 @@ void ButtonMediator::decodeZaMei(const Vec2& point, Node* tool) {
 
 void ButtonMediator::toolsFuncNiezi(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 tip = workingEnd(touch->getLocation(), c.w * c.ax * Tilt::SIN30 * c.sx, c.w * c.ax * Tilt::COS30 * c.sy);
+    Vec2 tip =
+        workingEnd(touch->getLocation(), c.w * c.ax * Tilt::SIN30 * c.sx, c.w * c.ax * Tilt::COS30 * c.sy);
     decodeZaMei(tip, getDropIcon());
 }
 
 void ButtonMediator::toolsFuncXiumeidao(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
-    Vec2 blade = workingEnd(touch->getLocation(), c.w * 0.5f * Tilt::SIN30 * c.sx, c.w * 0.5f * Tilt::COS30 * c.sy);
+    Vec2 blade =
+        workingEnd(touch->getLocation(), c.w * 0.5f * Tilt::SIN30 * c.sx, c.w * 0.5f * Tilt::COS30 * c.sy);
     decodeZaMei(blade, getDropIcon());
 }

@@ -61,7 +61,9 @@ const std::vector<std::pair<const char*, Handler>>& moveHandlers() {
     return handlers;
 }
 
-bool contains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+bool contains(const std::string& name, const char* part) {
+    return name.find(part) != std::string::npos;
+}
 
 void openGirlEyes() {
     if (GameMain::gameMainInstance)
@@ -73,7 +75,9 @@ void closeGirlEyes() {
         GameMain::gameMainInstance->RenwuBiyan();
 }
 
-MenuLayer* sceneMenu() { return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr; }
+MenuLayer* sceneMenu() {
+    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
+}
 
 } // namespace
 
@@ -254,7 +258,8 @@ void ButtonMediator::touchEnd(Touch* touch) {
     Node* click = getClickTargetNode();
     if (!click)
         return;
-    bool tap = std::fabs(location.x - _beginPoint.x) < TAP_RANGE && std::fabs(location.y - _beginPoint.y) < TAP_RANGE;
+    bool tap = std::fabs(location.x - _beginPoint.x) < TAP_RANGE &&
+               std::fabs(location.y - _beginPoint.y) < TAP_RANGE;
     const std::string name = click->getName();
     touchEndFunc(touch, name, -1);
     if (tap) {
@@ -317,9 +322,10 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         _isPowderOn = false;
         stopParticle(_powderParticle);
         sound->stopLoopEffect("fenpu.wav");
-    } else if (contains(name, "saihongshua_") || contains(name, "meibi_") || contains(name, "chungaobishua_") ||
-               contains(name, "chunbuliangpian_") || contains(name, "erbuhuawenshua_") ||
-               contains(name, "chuncaicun_") || contains(name, "chungaobishua") || contains(name, "chuncaituan_")) {
+    } else if (contains(name, "saihongshua_") || contains(name, "meibi_") ||
+               contains(name, "chungaobishua_") || contains(name, "chunbuliangpian_") ||
+               contains(name, "erbuhuawenshua_") || contains(name, "chuncaicun_") ||
+               contains(name, "chungaobishua") || contains(name, "chuncaituan_")) {
         painter->onEndTouch();
     } else if (name == "runchungao_JQ" || name == "haimian_JQ") {
         painter->onEndTouch();
@@ -335,8 +341,8 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
                std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE) {
         Node* bottle = getClickTargetNode();
         GameOther::changeGRAYNodeToWhite(bottle);
-        if (Node* applicator =
-                SkincareLayout::child(bottle->getParent(), SkincareTools::applicatorOf(name), SkincareLayout::PANEL))
+        if (Node* applicator = SkincareLayout::child(bottle->getParent(), SkincareTools::applicatorOf(name),
+                                                     SkincareLayout::PANEL))
             onClickToJump(applicator);
     }
     return 0;

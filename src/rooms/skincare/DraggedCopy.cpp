@@ -17,4 +17,6 @@ DraggedCopy DraggedCopy::of(engine::Sprite* copy) {
     return c;
 }
 
-engine::Vec2 workingEnd(const engine::Vec2& touch, float dx, float dy) { return {touch.x - dx, touch.y + dy}; }
+engine::Vec2 workingEnd(const engine::Vec2& touch, float dx, float dy) {
+    return {touch.x - dx, touch.y + dy};
+}

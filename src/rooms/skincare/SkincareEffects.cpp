@@ -16,7 +16,9 @@ namespace {
 constexpr int STAR_BURST_TAG = 1102;
 }
 
-bool hit(Node* node, const Vec2& point, int side) { return GameOther::getIsClickRectNode(node, point, side, false); }
+bool hit(Node* node, const Vec2& point, int side) {
+    return GameOther::getIsClickRectNode(node, point, side, false);
+}
 
 void paint(Sprite* sprite, const Vec2& point) {
     if (sprite)

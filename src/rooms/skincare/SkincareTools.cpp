@@ -24,7 +24,9 @@ bool containsAny(const std::string& name, std::initializer_list<const char*> par
 
 } // namespace
 
-bool isBottle(const std::string& name) { return applicatorOf(name)[0] != '\0'; }
+bool isBottle(const std::string& name) {
+    return applicatorOf(name)[0] != '\0';
+}
 
 const char* applicatorOf(const std::string& name) {
     for (const auto& [bottle, applicator] : BOTTLES)
@@ -41,6 +43,8 @@ bool isStillWhileDragged(const std::string& name) {
     return name == "honeyBottle_cold" || name == "Solution_cold" || name == "MilkCans_suckle";
 }
 
-bool isEyelidSticker(const std::string& name) { return name == "shuangyanpi_1_JQ" || name == "shuangyanpi_2_JQ"; }
+bool isEyelidSticker(const std::string& name) {
+    return name == "shuangyanpi_1_JQ" || name == "shuangyanpi_2_JQ";
+}
 
 } // namespace SkincareTools
