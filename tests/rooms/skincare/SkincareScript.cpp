@@ -1,0 +1,81 @@
+#include "rooms/skincare/SkincareScript.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using velvira_test::ScriptRun;
+
+namespace skincare_test {
+
+// The logo stays 1.5 s; the start button turns for 0.5 s and the loading picture shows 0.2 s.
+const char* const ENTER_ROOM = "wait 2\n"
+                               "tap @begin2_start\n"
+                               "wait 0.8\n";
+const char* const AFTER_INTRO = "wait 3.1\n";
+
+namespace {
+
+// The pack, plus a plain start button while the pack has no title screen of its own.
+const std::string& assetFolder() {
+    static velvira_test::TempFolder folder;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        fs::path pack(VELVIRA_ASSET_PACK_DIR);
+        for (const auto& entry : fs::directory_iterator(pack))
+            fs::create_symlink(entry.path(), fs::path(folder.path()) / entry.path().filename());
+        if (!fs::exists(pack / "start.json"))
+            std::ofstream(folder.file("start.json"))
+                << R"({"type": "node", "size": [768, 1024], "children": [)"
+                << R"({"type": "sprite", "name": "begin2_start", "picture": "dotBlue.png", "position": [384, 300]}]})";
+    }
+    return folder.path();
+}
+
+} // namespace
+
+ScriptRun play(const std::string& script) {
+    velvira_test::ScriptRunOptions options;
+    options.assets = assetFolder();
+    return velvira_test::runScript(script, options);
+}
+
+const nlohmann::json* named(const nlohmann::json& root, const std::string& name) {
+    return velvira_test::findDumpedNode(root, "name", name);
+}
+
+const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& parent,
+                              const std::string& name) {
+    const nlohmann::json* outer = named(root, parent);
+    if (!outer)
+        return nullptr;
+    for (const auto& child : (*outer)["children"])
+        if (const nlohmann::json* found = named(child, name))
+            return found;
+    return nullptr;
+}
+
+const nlohmann::json& strip(const nlohmann::json& dump) {
+    static const nlohmann::json none;
+    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
+    const nlohmann::json* page = room ? named(*room, "page") : nullptr;
+    return page ? *page : none;
+}
+
+const nlohmann::json& girl(const nlohmann::json& dump) {
+    static const nlohmann::json none;
+    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
+    const nlohmann::json* root = main ? named(*main, "mask") : nullptr;
+    return root ? *root : none;
+}
+
+int playCount(const ScriptRun& run, const std::string& file) {
+    int count = 0;
+    for (const auto& event : run.eventsOf("sound"))
+        if (event["file"] == file && event["operation"] == "playEffect")
+            ++count;
+    return count;
+}
+
+} // namespace skincare_test
