@@ -35,6 +35,20 @@ const std::string& assetFolder() {
 
 } // namespace
 
+std::string swipeToPage(int k) {
+    // 300 units into page k − 1 is well past the 109 that turn a page.
+    float x = 384.0f - (768.0f * static_cast<float>(k - 1) + 300.0f);
+    return "down 384 30\n" + moveTo(x, 30) + "up " + std::to_string(x) + " 30\nwait 0.3\n";
+}
+
+std::string holdAt(float x, float y) {
+    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.15\n";
+}
+
+std::string moveTo(float x, float y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
 ScriptRun play(const std::string& script) {
     velvira_test::ScriptRunOptions options;
     options.assets = assetFolder();
@@ -68,6 +82,31 @@ const nlohmann::json& girl(const nlohmann::json& dump) {
     const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
     const nlohmann::json* root = main ? named(*main, "mask") : nullptr;
     return root ? *root : none;
+}
+
+const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool) {
+    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
+    if (!room)
+        return nullptr;
+    for (const auto& child : (*room)["children"])
+        if (child["name"] == tool)
+            return &child;
+    return nullptr;
+}
+
+int dottedPage(const nlohmann::json& dump) {
+    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
+    if (!room)
+        return -1;
+    for (const auto& child : (*room)["children"]) {
+        const auto& dots = child["children"];
+        if (dots.empty() || dots[0]["picture"] != "dotBlue.png")
+            continue;
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]["color"] == nlohmann::json({166, 166, 166}))
+                return static_cast<int>(i);
+    }
+    return -1;
 }
 
 int playCount(const ScriptRun& run, const std::string& file) {

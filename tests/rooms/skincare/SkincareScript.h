@@ -16,6 +16,12 @@ extern const char* const ENTER_ROOM;
 // Waits out the intro: touches are taken from here on.
 extern const char* const AFTER_INTRO;
 
+// Swipes the strip from the first page to page k (1 to 4) along the frame, and lets it settle.
+std::string swipeToPage(int k);
+// Touches down at (x, y) and holds still until the tool is lifted.
+std::string holdAt(float x, float y);
+std::string moveTo(float x, float y);
+
 // Plays the script against the placeholder pack.
 velvira_test::ScriptRun play(const std::string& script);
 
@@ -27,6 +33,10 @@ const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& par
 const nlohmann::json& strip(const nlohmann::json& dump);
 // The girl layout's root in a dump.
 const nlohmann::json& girl(const nlohmann::json& dump);
+// The room's dragged copy (a child of the room named like the tool), or null.
+const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool);
+// The page shown by the page dots: the grey one.
+int dottedPage(const nlohmann::json& dump);
 // How many times the run played the effect `file`.
 int playCount(const velvira_test::ScriptRun& run, const std::string& file);
 
