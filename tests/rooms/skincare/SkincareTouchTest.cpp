@@ -43,6 +43,7 @@ TEST(SkincareTap, MakesTheToolJumpWithItsSound) {
 
 // bottle3_mask at (460, 140) and its puff3_mask at (555, 110).
 struct BottleCase {
+    const char* name;
     float sideways;
     bool hops;
 };
@@ -59,8 +60,12 @@ TEST_P(SkincareBottle, TapMakesItsApplicatorHop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, SkincareBottle,
-                         ::testing::Values(BottleCase{0, true}, BottleCase{49, true}, BottleCase{50, false},
-                                           BottleCase{-50, false}));
+                         ::testing::Values(BottleCase{"tapped", 0, true}, BottleCase{"49_sideways", 49, true},
+                                           BottleCase{"50_sideways", 50, false},
+                                           BottleCase{"50_the_other_way", -50, false}),
+                         [](const ::testing::TestParamInfo<BottleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // While a tapped tool still jumps, its touch is not over: a new finger is not taken.
 TEST(SkincareSecondFinger, IsRefusedWhileATouchIsBeingHandled) {
