@@ -1,5 +1,5 @@
 #pragma once
 
-// Installs the game's sound backend. Until the SDL_mixer backend is part of the runner the recording
-// backend serves both modes: a window run says once that the game is silent.
+// Installs the game's sound backend: SDL_mixer in a window, the recording backend headless (no audio
+// device). With no sound device the window run says so once and goes on silent.
 void installGameAudio(bool headless);

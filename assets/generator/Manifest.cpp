@@ -89,14 +89,36 @@ PictureSpec readPicture(const JsonFields& fields, const nlohmann::json& object) 
     return picture;
 }
 
+std::vector<double> readNotes(const JsonFields& fields) {
+    const nlohmann::json& value = fields.at("notes");
+    if (!value.is_array() || value.size() < 2)
+        fields.fail("\"notes\" must list at least 2 frequencies");
+    std::vector<double> notes;
+    for (const nlohmann::json& note : value) {
+        if (!note.is_number())
+            fields.fail("\"notes\" must hold numbers (Hz)");
+        notes.push_back(note.get<double>());
+    }
+    return notes;
+}
+
 SoundSpec readSound(const JsonFields& fields, const nlohmann::json& object) {
-    allowOnly(fields, object, {"name", "frequency", "to", "duration", "volume"});
+    allowOnly(fields, object, {"name", "frequency", "to", "notes", "duration", "volume"});
     SoundSpec sound;
     sound.name = readName(fields, "name", {".mp3", ".wav", ".ogg"});
     sound.output = packFileName(sound.name, ".wav");
-    sound.frequency = fields.positive("frequency");
-    sound.endFrequency = fields.positive("to", sound.frequency);
-    for (double f : {sound.frequency, sound.endFrequency})
+    if (fields.has("notes")) {
+        if (fields.has("frequency") || fields.has("to"))
+            fields.fail("give either \"notes\" or \"frequency\" (and \"to\"), not both");
+        sound.notes = readNotes(fields);
+    } else {
+        sound.frequency = fields.positive("frequency");
+        sound.endFrequency = fields.positive("to", sound.frequency);
+    }
+    std::vector<double> pitches = sound.notes;
+    if (pitches.empty())
+        pitches = {sound.frequency, sound.endFrequency};
+    for (double f : pitches)
         if (f < 20 || f > 10000)
             fields.fail("frequencies must be between 20 and 10000 Hz");
     sound.duration = fields.positive("duration");

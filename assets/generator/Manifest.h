@@ -30,6 +30,7 @@ struct SoundSpec {
     double endFrequency = 0; // the tone glides to it
     double duration = 0;
     double volume = 0;
+    std::vector<double> notes; // instead of a glide: these pitches in turn, equal shares of the duration
 };
 
 struct Manifest {

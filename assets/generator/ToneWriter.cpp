@@ -8,21 +8,40 @@
 
 namespace assetgen {
 
-std::vector<std::int16_t> synthesizeTone(const SoundSpec& sound) {
-    const auto count = static_cast<std::size_t>(std::lround(sound.duration * kToneSampleRate));
+namespace {
+
+// A sine gliding from `from` to `to` over `count` samples, faded in and out so it does not click.
+void appendGlide(std::vector<std::int16_t>& samples, double from, double to, std::size_t count,
+                 double volume) {
     const double fadeIn = std::min(0.005 * kToneSampleRate, count / 4.0);
     const double fadeOut = std::min(0.05 * kToneSampleRate, count / 3.0);
-    std::vector<std::int16_t> samples(count);
     double phase = 0; // in turns
     for (std::size_t i = 0; i < count; ++i) {
         double progress = static_cast<double>(i) / count;
-        double frequency = sound.frequency + (sound.endFrequency - sound.frequency) * progress;
+        double frequency = from + (to - from) * progress;
         double envelope = std::min({1.0, (i + 1) / fadeIn, (count - i) / fadeOut});
-        double value = sinTurns(phase) * sound.volume * envelope;
-        samples[i] = static_cast<std::int16_t>(std::lround(value * 32767.0));
+        double value = sinTurns(phase) * volume * envelope;
+        samples.push_back(static_cast<std::int16_t>(std::lround(value * 32767.0)));
         phase += frequency / kToneSampleRate;
         phase -= std::floor(phase);
     }
+}
+
+} // namespace
+
+std::vector<std::int16_t> synthesizeTone(const SoundSpec& sound) {
+    const auto count = static_cast<std::size_t>(std::lround(sound.duration * kToneSampleRate));
+    std::vector<std::int16_t> samples;
+    samples.reserve(count);
+    if (sound.notes.empty()) {
+        appendGlide(samples, sound.frequency, sound.endFrequency, count, sound.volume);
+        return samples;
+    }
+    // Note k ends at sample count × (k + 1) / n, so the shares add up to the whole duration exactly.
+    const std::size_t n = sound.notes.size();
+    for (std::size_t k = 0; k < n; ++k)
+        appendGlide(samples, sound.notes[k], sound.notes[k], count * (k + 1) / n - count * k / n,
+                    sound.volume);
     return samples;
 }
 

@@ -54,6 +54,13 @@ const BadManifest kBadManifests[] = {
      "frequencies must be between 20 and 10000 Hz"},
     {"too long", R"({"sounds": [{"name": "a.mp3", "frequency": 440, "duration": 60}]})",
      "\"duration\" must be at most 10 s"},
+    {"notes and a frequency",
+     R"({"sounds": [{"name": "a.mp3", "notes": [440, 660], "frequency": 440, "duration": 1}]})",
+     "give either \"notes\" or \"frequency\""},
+    {"one note", R"({"sounds": [{"name": "a.mp3", "notes": [440], "duration": 1}]})",
+     "\"notes\" must list at least 2 frequencies"},
+    {"inaudible note", R"({"sounds": [{"name": "a.mp3", "notes": [440, 12000], "duration": 1}]})",
+     "frequencies must be between 20 and 10000 Hz"},
     {"negative volume", R"({"sounds": [{"name": "a.mp3", "frequency": 440, "duration": 1, "volume": -1}]})",
      "\"volume\" must be greater than 0"},
 };

@@ -15,7 +15,7 @@ TEST(TurnMath, MatchesTheLibrarySineAllRound) {
 }
 
 TEST(Tone, HasItsLengthPitchAndLoudnessAndStartsAndEndsQuiet) {
-    assetgen::SoundSpec sound{"beep.mp3", "beep.wav", 441, 441, 0.1, 0.5};
+    assetgen::SoundSpec sound{"beep.mp3", "beep.wav", 441, 441, 0.1, 0.5, {}};
     std::vector<std::int16_t> samples = assetgen::synthesizeTone(sound);
     ASSERT_EQ(samples.size(), 2205u);
     // 441 Hz at 22050 samples a second: rising zero crossings every 50 samples, 44 in 0.1 s.
@@ -32,7 +32,7 @@ TEST(Tone, HasItsLengthPitchAndLoudnessAndStartsAndEndsQuiet) {
 }
 
 TEST(Tone, GlidesFromItsFrequencyToItsEndFrequency) {
-    assetgen::SoundSpec sound{"up.mp3", "up.wav", 200, 2000, 0.5, 0.5};
+    assetgen::SoundSpec sound{"up.mp3", "up.wav", 200, 2000, 0.5, 0.5, {}};
     std::vector<std::int16_t> samples = assetgen::synthesizeTone(sound);
     // Cycles in a tenth of the tone: its mean frequency there × 0.05 s.
     auto cycles = [&](int tenth) {
@@ -44,4 +44,21 @@ TEST(Tone, GlidesFromItsFrequencyToItsEndFrequency) {
     };
     EXPECT_NEAR(cycles(1), (200 + 1800 * 0.15) * 0.05, 1.5);
     EXPECT_NEAR(cycles(8), (200 + 1800 * 0.85) * 0.05, 1.5);
+}
+
+TEST(Tone, PlaysItsNotesInTurnEachFadedAtItsEnds) {
+    assetgen::SoundSpec sound{"tune.mp3", "tune.wav", 0, 0, 0.3, 0.5, {441, 882, 441}};
+    std::vector<std::int16_t> samples = assetgen::synthesizeTone(sound);
+    ASSERT_EQ(samples.size(), 6615u);
+    auto rising = [&](std::size_t from, std::size_t to) {
+        int n = 0;
+        for (std::size_t i = from + 1; i < to; ++i)
+            n += samples[i - 1] < 0 && samples[i] >= 0;
+        return n;
+    };
+    EXPECT_NEAR(rising(0, 2205), 44, 1);
+    EXPECT_NEAR(rising(2205, 4410), 88, 1);
+    EXPECT_NEAR(rising(4410, 6615), 44, 1);
+    for (std::size_t boundary : {2204u, 2205u, 4409u, 4410u})
+        EXPECT_LT(std::abs(samples[boundary]), 700) << boundary;
 }

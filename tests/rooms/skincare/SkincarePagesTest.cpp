@@ -62,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SkincareSnap,
 TEST(SkincarePageChange, WipesTheMaskAndTakesSlicesAndPadsOff) {
     std::string script = std::string(ENTER_ROOM) + AFTER_INTRO + "screenshot clean.png\n" + holdAt(165, 110);
     for (int i = 0; i < 6; ++i)
-        script += moveTo(370.0f + 6 * i, 555) + "wait 0.05\n";
-    script += "up 400 555\nwait 0.4\nscreenshot masked.png\n";
+        script += moveTo(370.0f + 6 * i, 600) + "wait 0.05\n";
+    script += "up 400 600\nwait 0.4\nscreenshot masked.png\n";
     script += swipeToPage(2) + "screenshot wiped.png\n";
-    script += holdAt(80, 130) + moveTo(310, 660) + "up 310 660\nwait 0.3\ndump slice_on.json\n";
+    script += holdAt(80, 130) + moveTo(334, 614) + "up 334 614\nwait 0.3\ndump slice_on.json\n";
     // Page 2 to page 3: the slice slides off.
     script += "down 384 30\n" + moveTo(184, 30) + "up 184 30\nwait 1.2\ndump slice_off.json\n";
     script += "down 384 30\n" + moveTo(184, 30) + "up 184 30\nwait 0.3\n";
-    script += holdAt(80, 120) + moveTo(310, 660) + "up 310 660\nwait 0.3\ndump pad_on.json\n";
+    script += holdAt(80, 120) + moveTo(334, 614) + "up 334 614\nwait 0.3\ndump pad_on.json\n";
     script += "down 384 30\n" + moveTo(584, 30) + "up 584 30\nwait 1.2\ndump pad_off.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
@@ -78,9 +78,9 @@ TEST(SkincarePageChange, WipesTheMaskAndTakesSlicesAndPadsOff) {
     velvira_test::readPicture(r.file("clean.png"), clean);
     velvira_test::readPicture(r.file("masked.png"), masked);
     velvira_test::readPicture(r.file("wiped.png"), wiped);
-    engine::Color4B skin = velvira_test::worldPixel(clean, 384, 555);
-    EXPECT_FALSE(velvira_test::closeTo(velvira_test::worldPixel(masked, 384, 555), skin, 20));
-    EXPECT_PRED3(velvira_test::closeTo, velvira_test::worldPixel(wiped, 384, 555), skin, 3);
+    engine::Color4B skin = velvira_test::worldPixel(clean, 384, 600);
+    EXPECT_FALSE(velvira_test::closeTo(velvira_test::worldPixel(masked, 384, 600), skin, 20));
+    EXPECT_PRED3(velvira_test::closeTo, velvira_test::worldPixel(wiped, 384, 600), skin, 3);
 
     const nlohmann::json& slice = *named(girl(r.dumps[0]), "lemon1_mask");
     EXPECT_EQ(slice["visible"], true);

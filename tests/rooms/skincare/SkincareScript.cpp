@@ -1,9 +1,5 @@
 #include "rooms/skincare/SkincareScript.h"
 
-#include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
 using velvira_test::ScriptRun;
 
 namespace skincare_test {
@@ -13,27 +9,6 @@ const char* const ENTER_ROOM = "wait 2\n"
                                "tap @begin2_start\n"
                                "wait 0.8\n";
 const char* const AFTER_INTRO = "wait 3.1\n";
-
-namespace {
-
-// The pack, plus a plain start button while the pack has no title screen of its own.
-const std::string& assetFolder() {
-    static velvira_test::TempFolder folder;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        fs::path pack(VELVIRA_ASSET_PACK_DIR);
-        for (const auto& entry : fs::directory_iterator(pack))
-            fs::create_symlink(entry.path(), fs::path(folder.path()) / entry.path().filename());
-        if (!fs::exists(pack / "start.json"))
-            std::ofstream(folder.file("start.json"))
-                << R"({"type": "node", "size": [768, 1024], "children": [)"
-                << R"({"type": "sprite", "name": "begin2_start", "picture": "dotBlue.png", "position": [384, 300]}]})";
-    }
-    return folder.path();
-}
-
-} // namespace
 
 std::string swipeToPage(int k) {
     // 300 units into page k − 1 is well past the 109 that turn a page.
@@ -50,9 +25,7 @@ std::string moveTo(float x, float y) {
 }
 
 ScriptRun play(const std::string& script) {
-    velvira_test::ScriptRunOptions options;
-    options.assets = assetFolder();
-    return velvira_test::runScript(script, options);
+    return velvira_test::runScript(script);
 }
 
 const nlohmann::json* named(const nlohmann::json& root, const std::string& name) {

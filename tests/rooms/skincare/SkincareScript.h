@@ -22,7 +22,7 @@ std::string swipeToPage(int k);
 std::string holdAt(float x, float y);
 std::string moveTo(float x, float y);
 
-// Plays the script against the placeholder pack.
+// Plays the script against the placeholder pack built with the project.
 velvira_test::ScriptRun play(const std::string& script);
 
 // The first dumped node of that name under `root`, or null.

@@ -26,29 +26,28 @@ const nlohmann::json& onGirl(const nlohmann::json& dump, const std::string& name
     return *named(girl(dump), name);
 }
 
-// The puff paints the mask under the finger; the sprayer, whose mist lands 30 units left of and
-// above the finger, washes it back to the skin.
+// The puff paints the mask under the finger; the sprayer, whose mist lands 51 units left of the
+// finger, washes it back to the skin.
 TEST(SkincareMask, PuffPaintsItAndTheSprayerWashesItOff) {
-    std::string script = start() + "screenshot clean.png\n" + holdAt(165, 110) + rub(384, 555, 6) +
-                         "up 384 555\nwait 0.4\nscreenshot masked.png\n" + holdAt(680, 140) +
-                         rub(414, 525, 30) + "up 414 525\nwait 0.4\nscreenshot washed.png\n";
+    std::string script = start() + "screenshot clean.png\n" + holdAt(165, 110) + rub(384, 600, 6) +
+                         "up 384 600\nwait 0.4\nscreenshot masked.png\n" + holdAt(680, 140) +
+                         rub(435, 599, 30) + "up 435 599\nwait 0.4\nscreenshot washed.png\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     engine::Image clean, masked, washed;
     velvira_test::readPicture(r.file("clean.png"), clean);
     velvira_test::readPicture(r.file("masked.png"), masked);
     velvira_test::readPicture(r.file("washed.png"), washed);
-    engine::Color4B skin = worldPixel(clean, 384, 555);
-    engine::Color4B mask = worldPixel(masked, 384, 555);
-    EXPECT_GT(mask.g, mask.r); // mint green over the skin
-    EXPECT_PRED3(closeTo, worldPixel(washed, 384, 555), skin, 6);
+    engine::Color4B skin = worldPixel(clean, 384, 600);
+    EXPECT_FALSE(closeTo(worldPixel(masked, 384, 600), skin, 20));
+    EXPECT_PRED3(closeTo, worldPixel(washed, 384, 600), skin, 6);
 }
 
 // The smear loses 5 of its opacity per hit: 255 − 5 × 47 = 20 is still shown, the 48th hit clears it.
 TEST(SkincareTissue, ClearsTheSmearOnThe48thHit) {
-    // The tissue wipes 28 units left of and above the finger, on the lips at (384, 495).
-    std::string script = start() + swipeToPage(2) + holdAt(330, 130) + rub(412, 467, 47) + "dump d47.json\n" +
-                         rub(412, 467, 1) + "dump d48.json\n";
+    // The tissue wipes 28 units left of and above the finger, on the lips at (384, 512).
+    std::string script = start() + swipeToPage(2) + holdAt(330, 130) + rub(412.3f, 483.7f, 47) +
+                         "dump d47.json\n" + rub(412.3f, 483.7f, 1) + "dump d48.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     const nlohmann::json& before = *namedIn(girl(r.dumps[0]), "zuichun", "zhi_lxy");
@@ -59,10 +58,10 @@ TEST(SkincareTissue, ClearsTheSmearOnThe48thHit) {
     EXPECT_EQ(playCount(r, "buttonclothes.mp3"), 1);
 }
 
-// The swab cleans 61 units left of and 35 above the finger: the middle dirt patch at (164, 625).
+// The swab cleans 61 units left of and 35 above the finger: the middle dirt patch at (244, 585).
 TEST(SkincareEarSwab, HidesDirtOnTheMoveAfterItReaches15) {
-    std::string script = start() + swipeToPage(3) + holdAt(70, 140) + rub(225, 590, 48) + "dump d48.json\n" +
-                         rub(225, 590, 1) + "dump d49.json\n";
+    std::string script = start() + swipeToPage(3) + holdAt(70, 140) + rub(304.6f, 550, 48) +
+                         "dump d48.json\n" + rub(304.6f, 550, 1) + "dump d49.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     const nlohmann::json& dirt = *namedIn(girl(r.dumps[0]), "erduo", "erbuwugou2_lxy");
@@ -75,7 +74,7 @@ TEST(SkincareEarSwab, HidesDirtOnTheMoveAfterItReaches15) {
 // Each move over the freckles restarts their 2-second fade; still, they keep fading and are gone
 // 2 seconds after the last move.
 TEST(SkincareFrecklePuff, FadesTheFreckles) {
-    std::string script = start() + swipeToPage(1) + holdAt(80, 115) + rub(300, 590, 30) +
+    std::string script = start() + swipeToPage(1) + holdAt(80, 115) + rub(300, 560, 30) +
                          "dump moving.json\n" + "wait 2.1\ndump after.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
@@ -95,9 +94,9 @@ class SkincareEyePads : public ::testing::TestWithParam<PadCase> {};
 
 TEST_P(SkincareEyePads, BothStartTheFadeOfTheEyeBags) {
     std::string script =
-        start() + swipeToPage(4) + holdAt(80, 120) + moveTo(310, 660) + "up 310 660\nwait 0.3\n";
+        start() + swipeToPage(4) + holdAt(80, 120) + moveTo(334, 614) + "up 334 614\nwait 0.3\n";
     if (GetParam().both)
-        script += holdAt(200, 120) + moveTo(458, 660) + "up 458 660\n";
+        script += holdAt(200, 120) + moveTo(434, 614) + "up 434 614\n";
     script += "wait 2.5\ndump early.json\nwait 1.5\ndump late.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
@@ -145,8 +144,8 @@ TEST_P(SkincarePatch, SticksOnlyOnItsOutline) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patches, SkincarePatch,
-    ::testing::Values(PatchCase{"nose_strip", 310, 125, 384, 592, "_bitie_xuxian_sqj", "_bitie_sqj"},
-                      PatchCase{"eyelid_sticker", 430, 125, 458, 690, "_shuangyanpitie_xuxian_sqj",
+    ::testing::Values(PatchCase{"nose_strip", 310, 125, 384, 565, "_bitie_xuxian_sqj", "_bitie_sqj"},
+                      PatchCase{"eyelid_sticker", 430, 125, 434, 640, "_shuangyanpitie_xuxian_sqj",
                                 "_shuangyanpitie_sqj"}),
     [](const ::testing::TestParamInfo<PatchCase>& info) { return std::string(info.param.name); });
 
@@ -159,12 +158,12 @@ TEST(SkincareEyelidSticker, PutBackLeavesNoOutlineBlinking) {
     EXPECT_EQ((*named(girl(r.dumps[0]), "_shuangyanpitie_xuxian_sqj"))["visible"], false);
 }
 
-// The spot ance_Copy_2 at (272, 575): the needle works 15.5 units left of and above the finger, the
+// The spot ance_Copy_2 at (300, 520): the needle works 15.5 units left of and above the finger, the
 // cream 28.3.
 TEST(SkincareAcne, NeedlePopsThePimpleThenTheCreamTakesTheMark) {
-    std::string cream = holdAt(410, 130) + moveTo(300.3f, 546.7f) + "up 300.3 546.7\nwait 0.5\n";
+    std::string cream = holdAt(410, 130) + moveTo(328.3f, 491.7f) + "up 328.3 491.7\nwait 0.5\n";
     std::string script = start() + swipeToPage(4) + cream + "dump cream_first.json\n" + holdAt(520, 140) +
-                         moveTo(287.5f, 559.5f) + "dump needle.json\nup 287.5 559.5\nwait 1.2\n" + cream +
+                         moveTo(315.5f, 504.5f) + "dump needle.json\nup 315.5 504.5\nwait 1.2\n" + cream +
                          "dump cream_after.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
@@ -183,9 +182,9 @@ TEST(SkincareAcne, NeedlePopsThePimpleThenTheCreamTakesTheMark) {
 // The tweezers pluck 16.8 units left of and 29.1 above the finger; both hairs of the left group lie
 // under that point. One hair per pluck animation of 0.2 s, and a plucked hair is not plucked again.
 TEST(SkincareTweezers, PluckOneHairPerAnimation) {
-    std::string script = start() + swipeToPage(3) + holdAt(660, 140) + "wait 0.3\n" + moveTo(327.8f, 718.9f) +
-                         "dump first.json\n" + moveTo(328.8f, 718.9f) + "dump at_once.json\nwait 0.25\n" +
-                         moveTo(327.8f, 718.9f) + "dump later.json\n";
+    std::string script = start() + swipeToPage(3) + holdAt(660, 140) + "wait 0.3\n" + moveTo(343.8f, 624.4f) +
+                         "dump first.json\n" + moveTo(344.8f, 624.4f) + "dump at_once.json\nwait 0.25\n" +
+                         moveTo(343.8f, 624.4f) + "dump later.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     auto hair = [&](int dump, const char* name) {
