@@ -1,5 +1,6 @@
 #include "scenes/RoomMediators.h"
 
+#include "rooms/skincare/ButtonMediator.h"
 #include "scenes/BareRoomMediator.h"
 #include "scenes/GameMain.h"
 #include "scenes/GameScene.h"
@@ -7,25 +8,35 @@
 
 namespace {
 
-// A room without its own tools yet still takes the room mediator's place (tag 100).
+constexpr int ROOM_MEDIATOR_TAG = 100;
+
+engine::Node* girlNode() { return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr; }
+
+// A room without its own tools yet still takes the room mediator's place.
 void addBareRoom(GameScene* scene) {
     BareRoomMediator* room = BareRoomMediator::create();
-    scene->addChild(room, 0, 100);
-    room->setReaderUINode(GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr);
+    scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
+    room->setReaderUINode(girlNode());
 }
 
 } // namespace
 
-RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool) {
-    if (houseIndex != HOUSE_SHOW)
-        addBareRoom(scene);
+RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
     switch (houseIndex) {
-    case HOUSE_MASK:
+    case HOUSE_MASK: {
+        ButtonMediator* room = ButtonMediator::create();
+        room->_isRefresh = isrefresh;
+        scene->addChild(room);
+        room->setTag(ROOM_MEDIATOR_TAG);
+        room->setReaderUINode(girlNode());
         return {false, true};
+    }
     case HOUSE_MAKEUP:
     case HOUSE_DRESSUP:
+        addBareRoom(scene);
         return {true, true};
     case HOUSE_MOFABANG:
+        addBareRoom(scene);
         return {true, false};
     default:
         return {false, false};
@@ -37,6 +48,4 @@ void showRoomDidEnd(GameScene*) {}
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
 void makeupRoomWillLeave() {}
-engine::Node* capturedRoomPart() {
-    return nullptr;
-}
+engine::Node* capturedRoomPart() { return nullptr; }

@@ -1,0 +1,372 @@
+// The room's touch protocol: a touch on the panel becomes a tap, a page swipe or the drag of a tool.
+#include "app/GameSoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "paint/DrawImageManager.h"
+#include "rooms/skincare/ButtonMediator.h"
+#include "rooms/skincare/SkincareLayout.h"
+#include "rooms/skincare/SkincareTools.h"
+#include "scenes/GameMain.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuLayer.h"
+#include "toolkit/GameOther.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* HOLD_TIMER = "ButtonMediator::decodeTouchTimer";
+constexpr const char* FRAME = "biankuang1";
+constexpr float HOLD_SECONDS = 0.1f;
+constexpr float FLICK_UP = 50.0f;
+constexpr float TAP_RANGE = 20.0f;
+constexpr float BOTTLE_TAP_RANGE = 50.0f;
+
+using Handler = void (*)(ButtonMediator&, Touch*);
+
+const std::vector<std::pair<const char*, Handler>>& moveHandlers() {
+    using B = ButtonMediator;
+    static const std::vector<std::pair<const char*, Handler>> handlers = {
+        {"puff1_mask", [](B& b, Touch* t) { b.toolsFuncMianmo(t); }},
+        {"puff3_mask", [](B& b, Touch* t) { b.toolsFuncMianmo(t); }},
+        {"puff2_mask", [](B& b, Touch* t) { b.toolsFuncMianmo1(t); }},
+        {"shower_mask1", [](B& b, Touch* t) { b.toolsFuncMianmopentou(t); }},
+        {"lemon1_mask", [](B& b, Touch* t) { b.toolsFuncYanmo(t, false); }},
+        {"lemon2_mask", [](B& b, Touch* t) { b.toolsFuncYanmo(t, false); }},
+        {"yanmo1_mask", [](B& b, Touch* t) { b.toolsFuncYanmo(t, true); }},
+        {"yanmo2_mask", [](B& b, Touch* t) { b.toolsFuncYanmo(t, true); }},
+        {"xiumeidao_JQ", [](B& b, Touch* t) { b.toolsFuncXiumeidao(t); }},
+        {"bitiehe_JQ", [](B& b, Touch* t) { b.toolsFuncBitie(t); }},
+        {"qubanpu", [](B& b, Touch* t) { b.toolsFuncQuebanFenpu(t); }},
+        {"yanbujinghuashuazi_JQ", [](B& b, Touch* t) { b.toolsFuncYanbujinghua(t); }},
+        {"shuangyanpi_1_JQ", [](B& b, Touch* t) { b.toolsFuncShuangyanpi(t); }},
+        {"shuangyanpi_2_JQ", [](B& b, Touch* t) { b.toolsFuncShuangyanpi(t); }},
+        {"mianbang_JQ", [](B& b, Touch* t) { b.toolsFuncZhi(t); }},
+        {"runchungao_JQ", [](B& b, Touch* t) { b.toolsFuncRunchungao(t); }},
+        {"ear_mianqian_JQ", [](B& b, Touch* t) { b.toolsFuncEarMianbang(t); }},
+        {"haimian_JQ", [](B& b, Touch* t) { b.toolsFuncRunfulu(t); }},
+        {"acne_needle3_mask", [](B& b, Touch* t) { b.toolsFuncAcne(t, true); }},
+        {"qudougao_mask", [](B& b, Touch* t) { b.toolsFuncAcne(t, false); }},
+        {"steamer3_mask", [](B& b, Touch* t) { b.toolsFuncZhenglianqi(t); }},
+        {"browclipper1_mask", [](B& b, Touch* t) { b.toolsFuncNiezi(t); }},
+        {"puff4_mask", [](B& b, Touch* t) { b.toolsFuncQuebanFenpu(t); }},
+        {"brush_mask", [](B& b, Touch* t) { b.toolsFuncFendi(t); }},
+    };
+    return handlers;
+}
+
+bool contains(const std::string& name, const char* part) {
+    return name.find(part) != std::string::npos;
+}
+
+void openGirlEyes() {
+    if (GameMain::gameMainInstance)
+        GameMain::gameMainInstance->Renwuzhengyan();
+}
+
+void closeGirlEyes() {
+    if (GameMain::gameMainInstance)
+        GameMain::gameMainInstance->RenwuBiyan();
+}
+
+MenuLayer* sceneMenu() {
+    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
+}
+
+} // namespace
+
+bool ButtonMediator::onTouchBegan(Touch* touch, Event* event) {
+    // A touch refused because an earlier one is still being handled must not replace the touch the
+    // hold timer will read.
+    if (getClickTargetNode() || getDropTargetNode())
+        return false;
+    _touch = touch;
+    _event = event;
+    if (!_isTouchEnabled)
+        return false;
+    // The menu shows a previous-room or next-room button exactly when the scene's flag asks for it.
+    MenuLayer* menu = sceneMenu();
+    if (menu && menu->menuButton(touch, false, MenuLayer::_backMenuSprite, MenuLayer::backMenuSprite))
+        return true;
+
+    Vec2 location = touch->getLocation();
+    _beginPoint = _lastMovePoint = _movePoint = location;
+    if (!_node)
+        return false;
+    if (_node->getName() != "noclick" && GameOther::getIsClickNode(_node, location)) {
+        setClickTargetNode(_node);
+        decodeTouch();
+        return true;
+    }
+
+    if (Node* tool = touchedTool(location)) {
+        const std::string& name = tool->getName();
+        if (SkincareTools::isBottle(name)) {
+            setClickTargetNode(tool);
+            return true;
+        }
+        if (GameOther::isRewardLock(tool)) {
+            _hasMoved = false;
+            setClickTargetNode(tool);
+            return true;
+        }
+        if (name[0] == '_')
+            return false;
+        if (SkincareTools::isEyelidSticker(name)) {
+            setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
+            closeGirlEyes();
+        } else if (name == "bitiehe_JQ") {
+            setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
+        }
+        setClickTargetNode(tool);
+        decodeTouch();
+        if (name == "mianbang_JQ")
+            setZhiArrowPosition();
+        return true;
+    }
+
+    Node* frame = SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
+    if (GameOther::getIsClickNode(frame, location)) {
+        setClickTargetNode(frame);
+        return true;
+    }
+    setMenuLayerTouch(menu, touch);
+    return false;
+}
+
+Node* ButtonMediator::touchedTool(const Vec2& location) const {
+    const auto& pages = _node->getChildren();
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        const auto& tools = (*page)->getChildren();
+        for (auto tool = tools.rbegin(); tool != tools.rend(); ++tool) {
+            if ((*tool)->getName() == "noclick")
+                continue;
+            if (GameOther::getIsClickNode(*tool, location))
+                return *tool;
+        }
+    }
+    return nullptr;
+}
+
+void ButtonMediator::decodeTouch() {
+    if (getClickTargetNode()->getName() == FRAME)
+        return;
+    _hasMoved = false;
+    if (isScheduled(HOLD_TIMER))
+        unschedule(HOLD_TIMER);
+    schedule([this](float dt) { decodeTouchTimer(dt); }, HOLD_SECONDS, HOLD_TIMER);
+}
+
+void ButtonMediator::decodeTouchTimer(float) {
+    unschedule(HOLD_TIMER);
+    if (_hasMoved || !getClickTargetNode())
+        return;
+    pickUpClickTarget(_touch);
+    decodePage(_touch->getLocation().x > _beginPoint.x);
+}
+
+void ButtonMediator::pickUpClickTarget(Touch* touch) {
+    setDropTargetNode(getClickTargetNode());
+    decodeYingZi(getDropTargetNode(), false);
+    onBegin(touch);
+    startOwnStroke(touch);
+}
+
+Node* ButtonMediator::decodeYingZi(Node* node, bool visible) {
+    if (!node || node->getName() == FRAME || !node->getParent())
+        return nullptr;
+    Node* shadow = node->getParent()->getChildByName("_" + node->getName());
+    if (shadow)
+        shadow->setVisible(visible);
+    return shadow;
+}
+
+void ButtonMediator::onEndYingzi(Node* node) {
+    if (node)
+        node->setVisible(true);
+}
+
+void ButtonMediator::onTouchMoved(Touch* touch, Event*) {
+    Vec2 location = touch->getLocation();
+    if (location.x != _beginPoint.x && location.y != _beginPoint.y)
+        _hasMoved = true;
+
+    if (Node* dragged = getDropTargetNode()) {
+        if (SkincareTools::isStillWhileDragged(dragged->getName()))
+            return;
+        onMove(touch);
+        decodeGameEffect(touch);
+        return;
+    }
+    Node* click = getClickTargetNode();
+    if (!click)
+        return;
+    const std::string& name = click->getName();
+    bool locked = GameOther::isRewardLock(click);
+    if (SkincareTools::isJewel(name) && !locked) {
+        pickUpClickTarget(touch);
+        Node* girl = getReaderUINode();
+        if (getDropIcon() && girl)
+            getDropIcon()->setScale(0.5f * girl->getScaleX(), 0.5f * girl->getScaleY());
+        return;
+    }
+    if (name != FRAME && !SkincareTools::isBottle(name) && !locked &&
+        std::fabs(location.x - _beginPoint.x) < FLICK_UP && location.y > _beginPoint.y + FLICK_UP) {
+        pickUpClickTarget(touch);
+        decodePage(location.x > _beginPoint.x);
+        return;
+    }
+    _movePoint = location;
+    if (_node) {
+        Node* girl = getReaderUINode();
+        float girlScale = girl ? girl->getScale() : 1.0f;
+        _node->setPositionX(_node->getPositionX() + (_movePoint.x - _lastMovePoint.x) / girlScale);
+    }
+    _lastMovePoint = location;
+}
+
+void ButtonMediator::onTouchEnded(Touch* touch, Event*) {
+    touchEnd(touch);
+    onEnd(touch);
+}
+
+void ButtonMediator::onTouchCancelled(Touch* touch, Event*) {
+    touchEnd(touch);
+    onEnd(touch);
+}
+
+int ButtonMediator::decodeGameEffect(Touch* touch) {
+    const std::string& name = getDropTargetNode()->getName();
+    for (const auto& [tool, handler] : moveHandlers())
+        if (name == tool) {
+            handler(*this, touch);
+            break;
+        }
+    return 0;
+}
+
+void ButtonMediator::touchEnd(Touch* touch) {
+    _hasMoved = true;
+    Vec2 location = touch->getLocation();
+    decodePage(location.x > _beginPoint.x);
+    Node* click = getClickTargetNode();
+    if (!click)
+        return;
+    bool tap = std::fabs(location.x - _beginPoint.x) < TAP_RANGE &&
+               std::fabs(location.y - _beginPoint.y) < TAP_RANGE;
+    const std::string name = click->getName();
+    touchEndFunc(touch, name, -1);
+    if (tap) {
+        if (name != FRAME && click->getNumberOfRunningActions() == 0 && name != "huasa1_mask") {
+            onClickToJump(click);
+            return;
+        }
+        GameOther::arrowRemoveFunc();
+    }
+    if (!SkincareTools::isBottle(name)) {
+        if (Node* shadow = decodeYingZi(click, false))
+            shadow->runAction(Sequence::create(DelayTime::create(0.3f),
+                                               CallFunc::create([this, shadow] { onEndYingzi(shadow); })));
+    }
+    setClickTargetNode(nullptr);
+}
+
+int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int index) {
+    DrawImageManager* painter = DrawImageManager::getInstance();
+    GameSoundManager* sound = GameSoundManager::getInstance();
+    Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
+    if (name == "puff1_mask" || name == "puff2_mask" || name == "puff3_mask") {
+        painter->onEndTouch();
+        openGirlEyes();
+        sound->stopLoopEffect("mianmo.mp3");
+    } else if (contains(name, "yanyingbi_")) {
+        painter->onEndTouch();
+        openGirlEyes();
+        yanyingZhengyan(index);
+    } else if (contains(name, "yanxianbi_")) {
+        static const char* const LINERS[] = {"yanxian%d_2_hei_zb.png", "yanxian%d_2_zong_zb.png",
+                                             "yanxian%d_2_zi_zb.png", "yanxian%d_2_lan_zb.png",
+                                             "yanxian%d_2_lv_zb.png"};
+        if (_isEyelinerPending && index >= 0) {
+            if (Sprite* liner = SkincareLayout::sprite(eye, "yanxian_right_zb", SkincareLayout::GIRL))
+                liner->setTexture(formatString(LINERS[index % 5], index / 5 + 1));
+            _isEyelinerPending = false;
+        }
+        painter->onEndTouch();
+    } else if (contains(name, "jiemaoshua_")) {
+        if (_isMascaraPending) {
+            if (Sprite* lashes = SkincareLayout::sprite(eye, "chushijiemao2_zb", SkincareLayout::GIRL))
+                lashes->setTexture(formatString("jiemao%d_2_zb.png", index + 1));
+            _isMascaraPending = false;
+        }
+        painter->onEndTouch();
+    } else if (name == "shower_mask1") {
+        _isSprayOn = false;
+        stopParticle(_sprayParticle);
+        painter->onEndTouch();
+        openGirlEyes();
+        sound->stopLoopEffect("penshui.mp3");
+    } else if (name == "bitiehe_JQ") {
+        setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, false);
+    } else if (SkincareTools::isEyelidSticker(name)) {
+        // Released off the outline: the outline stops blinking and the eyes open again.
+        setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
+        openGirlEyes();
+    } else if (name == "puff4_mask" || name == "brush_mask") {
+        _isPowderOn = false;
+        stopParticle(_powderParticle);
+        sound->stopLoopEffect("fenpu.wav");
+    } else if (contains(name, "saihongshua_") || contains(name, "meibi_") ||
+               contains(name, "chungaobishua_") || contains(name, "chunbuliangpian_") ||
+               contains(name, "erbuhuawenshua_") || contains(name, "chuncaicun_") ||
+               contains(name, "chungaobishua") || contains(name, "chuncaituan_")) {
+        painter->onEndTouch();
+    } else if (name == "runchungao_JQ" || name == "haimian_JQ") {
+        painter->onEndTouch();
+    } else if (name == "yanbujinghuashuazi_JQ") {
+        painter->onEndTouch();
+        openGirlEyes();
+    } else if (name == "steamer3_mask") {
+        if (Node* mist = SkincareLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
+            mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
+        _isSteamOn = false;
+        stopParticle(_steamParticle);
+    } else if (SkincareTools::isBottle(name) &&
+               std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE) {
+        Node* bottle = getClickTargetNode();
+        GameOther::changeGRAYNodeToWhite(bottle);
+        if (Node* applicator = SkincareLayout::child(bottle->getParent(), SkincareTools::applicatorOf(name),
+                                                     SkincareLayout::PANEL))
+            onClickToJump(applicator);
+    }
+    return 0;
+}
+
+void ButtonMediator::stopParticle(ParticleSystem* particle) {
+    if (particle)
+        particle->stopSystem();
+}
+
+void ButtonMediator::onClickToJump(Node* node) {
+    decodeYingZi(node, false);
+    GameSoundManager::getInstance()->playEffect("jump.mp3");
+    if (node->getName() == "honeyBottle_cold") {
+        onClickToJumpCallBack(node);
+        return;
+    }
+    node->runAction(Sequence::create(JumpTo::create(0.6f, node->getPosition(), 10, 1),
+                                     CallFunc::create([this, node] { onClickToJumpCallBack(node); })));
+}
+
+void ButtonMediator::onClickToJumpCallBack(Node* node) {
+    decodeYingZi(node, true);
+    // An applicator's hop ends after its bottle's touch is over: a later touch keeps its target.
+    if (getClickTargetNode() == node)
+        setClickTargetNode(nullptr);
+}
