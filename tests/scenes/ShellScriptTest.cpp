@@ -10,10 +10,11 @@ using velvira_test::ScriptRun;
 
 namespace {
 
-// From the logo to the skin-care room: the logo's 1.5 s, the start button's spin and the loading picture.
+// From the logo to the skin-care room: the logo's 1.5 s, the start button's spin, the loading picture
+// and the room's 3-second intro scroll, during which it refuses every touch.
 const char* kToSkinCare = "wait 1.7\n"
                           "tap @begin2_start\n"
-                          "wait 0.8\n";
+                          "wait 4.0\n";
 // Next-room buttons from the skin-care room to the dress-up room, behind the white fades.
 const char* kToDressUp = "tap @pic:anniu2.png\n"
                          "wait 1.0\n"
@@ -133,7 +134,10 @@ TEST(ShellScriptTest, ShowStateFlashesOnceAndRestoresTheDressUpRoom) {
     EXPECT_EQ(nodesWith(back, "tag", 1002).size(), 0u);
     EXPECT_EQ(nodesWith(run.dumps[4], "tag", 1002).size(), 1u); // at most one firefly system
     EXPECT_EQ(countPlayed(run, "bg_show.mp3"), 2u);
-    EXPECT_EQ(countHostCalls(run, "showChartBoostJNI"), 2u);
+    std::size_t interstitials = 0; // 0.5 s into each show state
+    for (const json& e : run.eventsOf("host"))
+        interstitials += e["method"] == "showChartBoostJNI" && e["t"] > dressup["time"];
+    EXPECT_EQ(interstitials, 2u);
 }
 
 TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {
