@@ -9,18 +9,8 @@
 
 using namespace engine;
 
-LogoMediator* LogoMediator::create() {
-    auto* logo = new LogoMediator();
-    logo->_readerNode = nullptr;
-    logo->_callBackNode = nullptr;
-    logo->_clickNode = nullptr;
-    if (logo->Layer::init()) {
-        logo->autorelease();
-        return logo;
-    }
-    delete logo;
-    return nullptr;
-}
+// The node references start cleared; a plain layer initialisation.
+LogoMediator* LogoMediator::create() { return engine::createAutoreleased<LogoMediator>(); }
 
 Scene* LogoMediator::createScene() {
     LogoMediator* logo = create();

@@ -12,18 +12,8 @@
 
 using namespace engine;
 
-PrintScreen* PrintScreen::create() {
-    auto* screen = new PrintScreen();
-    screen->_readerNode = nullptr;
-    screen->_callBackNode = nullptr;
-    screen->_clickNode = nullptr;
-    if (screen->Layer::init()) {
-        screen->autorelease();
-        return screen;
-    }
-    delete screen;
-    return nullptr;
-}
+// The node references start cleared; a plain layer initialisation.
+PrintScreen* PrintScreen::create() { return engine::createAutoreleased<PrintScreen>(); }
 
 PrintScreen::~PrintScreen() = default;
 
