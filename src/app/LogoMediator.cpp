@@ -10,7 +10,9 @@
 using namespace engine;
 
 // The node references start cleared; a plain layer initialisation.
-LogoMediator* LogoMediator::create() { return engine::createAutoreleased<LogoMediator>(); }
+LogoMediator* LogoMediator::create() {
+    return engine::createAutoreleased<LogoMediator>();
+}
 
 Scene* LogoMediator::createScene() {
     LogoMediator* logo = create();

@@ -13,7 +13,9 @@
 using namespace engine;
 
 // The node references start cleared; a plain layer initialisation.
-PrintScreen* PrintScreen::create() { return engine::createAutoreleased<PrintScreen>(); }
+PrintScreen* PrintScreen::create() {
+    return engine::createAutoreleased<PrintScreen>();
+}
 
 PrintScreen::~PrintScreen() = default;
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int ROOM_MEDIATOR_TAG = 100;
 
-engine::Node* girlNode() { return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr; }
+engine::Node* girlNode() {
+    return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr;
+}
 
 // A room without its own tools yet still takes the room mediator's place.
 void addBareRoom(GameScene* scene) {
@@ -48,4 +50,6 @@ void showRoomDidEnd(GameScene*) {}
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
 void makeupRoomWillLeave() {}
-engine::Node* capturedRoomPart() { return nullptr; }
+engine::Node* capturedRoomPart() {
+    return nullptr;
+}
