@@ -116,6 +116,9 @@ RunResult runVelvira(const RunnerOptions& options) {
         return result;
     }
     launchGame();
+    // Headless, time advances only as the script says and pictures are drawn only when it takes one.
+    if (options.headless)
+        Director::getInstance().setDrawsEveryFrame(false);
     auto* view = dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
     if (!view) {
         result.exitStatus = kExitFailure;

@@ -81,7 +81,8 @@ void Director::step() {
     _scheduler->update(dt);
     _actionManager->update(dt);
     AutoreleasePool::getInstance().clear();
-    drawScene();
+    if (_drawsEveryFrame)
+        drawScene();
 }
 
 void Director::drawScene() {
@@ -110,6 +111,7 @@ void Director::reset() {
     setOpenGLView(nullptr);
     _animationInterval = 1.0 / 60.0;
     _animating = true;
+    _drawsEveryFrame = true;
     _totalTime = 0;
     _frames = 0;
 }

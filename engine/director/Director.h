@@ -50,6 +50,9 @@ class Director {
     void step();
     // Draws the running scene with the view's renderer, now.
     void drawScene();
+    // Off: frames advance without drawing (a headless run draws only when it takes a picture).
+    void setDrawsEveryFrame(bool draws) { _drawsEveryFrame = draws; }
+    bool drawsEveryFrame() const { return _drawsEveryFrame; }
     double getTotalTime() const { return _totalTime; }
     std::uint64_t getFrameCount() const { return _frames; }
 
@@ -68,6 +71,7 @@ class Director {
     Size _winSize{768, 1024};
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
+    bool _drawsEveryFrame = true;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
     double _totalTime = 0;
