@@ -46,10 +46,12 @@ TEST_P(WalkEquivalenceTest, ProductionWalkMatchesTheReferenceByteForByte) {
     auto between = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    for (int trial = 0; trial < 150; ++trial) {
-        const int width = between(1, 40);
+    for (int trial = 0; trial < 200; ++trial) {
+        // Now and then a picture wide enough for rows longer than the walk's blocks of pixels, and
+        // brushes beyond the cover weights' table.
+        const int width = between(0, 4) == 0 ? between(129, 300) : between(1, 40);
         const int height = between(1, 40);
-        const int radius = std::vector<int>{1, 2, 5, 10, 30, 50, 70}[between(0, 6)];
+        const int radius = std::vector<int>{1, 2, 5, 10, 30, 50, 63, 64, 70, 140}[between(0, 9)];
         engine::Image expected;
         engine::Image actual;
         engine::Image draw;
