@@ -77,6 +77,31 @@ TEST_P(WalkEquivalenceTest, ProductionWalkMatchesTheReferenceByteForByte) {
     }
 }
 
+// Every pair of old and draw byte in every channel: pixel (x, y) holds x over a draw image holding y
+// (shifted per channel, so each channel meets the pairs at other brush distances), painted whole
+// with a wide soft brush.
+TEST_P(WalkEquivalenceTest, EveryPairOfBytesPaintsAsTheReference) {
+    constexpr int SIDE = 256;
+    std::vector<std::uint8_t> old(4 * SIDE * SIDE);
+    std::vector<std::uint8_t> src(old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const std::size_t pixel = i / 4;
+        old[i] = static_cast<std::uint8_t>(pixel % SIDE);
+        src[i] = static_cast<std::uint8_t>(pixel / SIDE + 67 * (i % 4));
+    }
+    engine::Image expected;
+    engine::Image actual;
+    engine::Image draw;
+    expected.initWithRawData(old.data(), SIDE, SIDE);
+    actual.initWithRawData(old.data(), SIDE, SIDE);
+    draw.initWithRawData(src.data(), SIDE, SIDE);
+    const std::vector<DrawRect> rects{{0, SIDE - 1, 1, SIDE, SIDE / 2, SIDE / 2, false}};
+    ReferenceWalk::run(GetParam(), rects, expected, draw, nullptr, 200);
+    ProductionWalk().run(GetParam(), rects, actual, draw, nullptr, 200);
+    EXPECT_EQ(std::vector<std::uint8_t>(actual.getData(), actual.getData() + actual.getDataLen()),
+              std::vector<std::uint8_t>(expected.getData(), expected.getData() + expected.getDataLen()));
+}
+
 std::string operationName(const ::testing::TestParamInfo<DRAWTYPE>& info) {
     const char* const names[] = {"Copy", "Cover", "Clear"};
     return names[info.param];
