@@ -1,10 +1,10 @@
 #include "paint/DrawClearManager.h"
 
-#include "paint/PixelBlend.h"
+#include "paint/PaintRows.h"
 
 bool DrawClearManager::clearSpan(const PaintImages& images, int y, int firstX, int lastX) {
     const std::int32_t start = images.indexOf(firstX, y);
-    PixelBlend::clearPixels(images.init + start, images.draw + start, lastX - firstX + 1);
+    PaintRows::clear(images.init + start, images.draw + start, lastX - firstX + 1);
     return true;
 }
 

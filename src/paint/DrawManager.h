@@ -97,7 +97,7 @@ template <typename PaintSpan> void DrawManager::paintRect(const DrawRect& rect, 
     const std::optional<PaintImages> images = paintImages();
     if (!images)
         return;
-    const RectSpans spans(rect, *images);
+    RectSpans spans(rect, *images);
     for (int y = spans.firstRow(); y <= spans.lastRow(); ++y) {
         int firstX = 0;
         int lastX = 0;

@@ -46,10 +46,12 @@ TEST_P(WalkEquivalenceTest, ProductionWalkMatchesTheReferenceByteForByte) {
     auto between = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    for (int trial = 0; trial < 150; ++trial) {
-        const int width = between(1, 40);
+    for (int trial = 0; trial < 200; ++trial) {
+        // Now and then a picture wide enough for rows longer than the walk's blocks of pixels, and
+        // brushes beyond the cover weights' table.
+        const int width = between(0, 4) == 0 ? between(129, 300) : between(1, 40);
         const int height = between(1, 40);
-        const int radius = std::vector<int>{1, 2, 5, 10, 30, 50, 70}[between(0, 6)];
+        const int radius = std::vector<int>{1, 2, 5, 10, 30, 50, 63, 64, 70, 140}[between(0, 9)];
         engine::Image expected;
         engine::Image actual;
         engine::Image draw;
@@ -73,6 +75,31 @@ TEST_P(WalkEquivalenceTest, ProductionWalkMatchesTheReferenceByteForByte) {
                   std::vector<std::uint8_t>(expected.getData(), expected.getData() + expected.getDataLen()))
             << "trial " << trial << ", " << width << " x " << height << ", radius " << radius;
     }
+}
+
+// Every pair of old and draw byte in every channel: pixel (x, y) holds x over a draw image holding y
+// (shifted per channel, so each channel meets the pairs at other brush distances), painted whole
+// with a wide soft brush.
+TEST_P(WalkEquivalenceTest, EveryPairOfBytesPaintsAsTheReference) {
+    constexpr int SIDE = 256;
+    std::vector<std::uint8_t> old(4 * SIDE * SIDE);
+    std::vector<std::uint8_t> src(old.size());
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const std::size_t pixel = i / 4;
+        old[i] = static_cast<std::uint8_t>(pixel % SIDE);
+        src[i] = static_cast<std::uint8_t>(pixel / SIDE + 67 * (i % 4));
+    }
+    engine::Image expected;
+    engine::Image actual;
+    engine::Image draw;
+    expected.initWithRawData(old.data(), SIDE, SIDE);
+    actual.initWithRawData(old.data(), SIDE, SIDE);
+    draw.initWithRawData(src.data(), SIDE, SIDE);
+    const std::vector<DrawRect> rects{{0, SIDE - 1, 1, SIDE, SIDE / 2, SIDE / 2, false}};
+    ReferenceWalk::run(GetParam(), rects, expected, draw, nullptr, 200);
+    ProductionWalk().run(GetParam(), rects, actual, draw, nullptr, 200);
+    EXPECT_EQ(std::vector<std::uint8_t>(actual.getData(), actual.getData() + actual.getDataLen()),
+              std::vector<std::uint8_t>(expected.getData(), expected.getData() + expected.getDataLen()));
 }
 
 std::string operationName(const ::testing::TestParamInfo<DRAWTYPE>& info) {
