@@ -56,6 +56,16 @@ void GameMain::RenwuBiyan() {
         closedEyes->setVisible(true);
 }
 
+void GameMain::openGirlEyes() {
+    if (gameMainInstance)
+        gameMainInstance->Renwuzhengyan();
+}
+
+void GameMain::closeGirlEyes() {
+    if (gameMainInstance)
+        gameMainInstance->RenwuBiyan();
+}
+
 void GameMain::girlAnimation(Node* girl) {
     Node* right = GameReaderManager::getNodeFromParent(girl, "chibang_you");
     Node* left = GameReaderManager::getNodeFromParent(girl, "chibang_zuo");

@@ -14,6 +14,9 @@ class GameMain : public GameDropMediator {
 
     void Renwuzhengyan();
     void RenwuBiyan();
+    // The current girl's eyes, when there is a girl on stage.
+    static void openGirlEyes();
+    static void closeGirlEyes();
     void girlAnimation(engine::Node* girl);
 
     // The girl layout's root; null in the show and magic-wand rooms.

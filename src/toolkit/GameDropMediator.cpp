@@ -23,11 +23,6 @@ Node* girlNode() {
     return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr;
 }
 
-void closeGirlEyes() {
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->RenwuBiyan();
-}
-
 // Registers a stroke on `sprite` and queues its first point; nothing when the sprite is missing.
 void startStroke(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
                  bool isAuto, Touch* touch) {
@@ -171,7 +166,7 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
                    stroke->fillGaps, stroke->sound, touch);
         if (stroke->washesMask) {
             checkLemonVisible();
-            closeGirlEyes();
+            GameMain::closeGirlEyes();
         }
         return;
     }
@@ -186,7 +181,7 @@ void GameDropMediator::initMianmo(const char* spriteName, const char* initFile, 
     startStroke(GameReaderManager::getSpriteFromParent(girlNode(), spriteName), initFile, drawFile, type,
                 radius, isAuto, touch);
     GameSoundManager::getInstance()->playLoopEffect(soundName, true);
-    closeGirlEyes();
+    GameMain::closeGirlEyes();
 }
 
 void GameDropMediator::initTumo(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type,

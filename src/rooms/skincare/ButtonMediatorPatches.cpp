@@ -21,16 +21,6 @@ namespace {
 constexpr int PAD_TIMER_TAG = 5401;
 constexpr int BROW_HAIR_SIDE = 30;
 
-void openGirlEyes() {
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->Renwuzhengyan();
-}
-
-void closeGirlEyes() {
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->RenwuBiyan();
-}
-
 bool isShown(Node* node) {
     return node && node->isVisible();
 }
@@ -64,7 +54,7 @@ void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
         GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
         onEndCallBackManural();
         setClickTargetNode(nullptr);
-        closeGirlEyes();
+        GameMain::closeGirlEyes();
         onFace->setVisible(true);
         onFace->setOpacity(255);
         Node* pad1 = SkincareLayout::child(girl, "yanmo1_mask", SkincareLayout::GIRL);
@@ -84,7 +74,7 @@ void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
                     pad2->setVisible(false);
                     growBack(SkincareLayout::child(page, "yanmo1_mask", SkincareLayout::PANEL));
                     growBack(SkincareLayout::child(page, "yanmo2_mask", SkincareLayout::PANEL));
-                    openGirlEyes();
+                    GameMain::openGirlEyes();
                 }));
             timer->setTag(PAD_TIMER_TAG);
             runAction(timer);
@@ -110,7 +100,7 @@ bool takeOffFace(Node* girl, Node* strip, const char* pageName, std::initializer
         growBack(SkincareLayout::child(page, name, SkincareLayout::PANEL));
         tookOff = true;
     }
-    openGirlEyes();
+    GameMain::openGirlEyes();
     return tookOff;
 }
 
@@ -157,7 +147,7 @@ void ButtonMediator::toolsFuncShuangyanpi(Touch* touch) {
         return;
     GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
     _isEyelidStickerOn = true;
-    openGirlEyes();
+    GameMain::openGirlEyes();
     setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
     onEndCallBack();
     setClickTargetNode(nullptr);

@@ -65,16 +65,6 @@ bool contains(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
-void openGirlEyes() {
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->Renwuzhengyan();
-}
-
-void closeGirlEyes() {
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->RenwuBiyan();
-}
-
 MenuLayer* sceneMenu() {
     return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
 }
@@ -120,7 +110,7 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event* event) {
             return false;
         if (SkincareTools::isEyelidSticker(name)) {
             setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
-            closeGirlEyes();
+            GameMain::closeGirlEyes();
         } else if (name == "bitiehe_JQ") {
             setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
         }
@@ -283,11 +273,11 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
     Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
     if (name == "puff1_mask" || name == "puff2_mask" || name == "puff3_mask") {
         painter->onEndTouch();
-        openGirlEyes();
+        GameMain::openGirlEyes();
         sound->stopLoopEffect("mianmo.mp3");
     } else if (contains(name, "yanyingbi_")) {
         painter->onEndTouch();
-        openGirlEyes();
+        GameMain::openGirlEyes();
         yanyingZhengyan(index);
     } else if (contains(name, "yanxianbi_")) {
         static const char* const LINERS[] = {"yanxian%d_2_hei_zb.png", "yanxian%d_2_zong_zb.png",
@@ -310,14 +300,14 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         _isSprayOn = false;
         stopParticle(_sprayParticle);
         painter->onEndTouch();
-        openGirlEyes();
+        GameMain::openGirlEyes();
         sound->stopLoopEffect("penshui.mp3");
     } else if (name == "bitiehe_JQ") {
         setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, false);
     } else if (SkincareTools::isEyelidSticker(name)) {
         // Released off the outline: the outline stops blinking and the eyes open again.
         setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
-        openGirlEyes();
+        GameMain::openGirlEyes();
     } else if (name == "puff4_mask" || name == "brush_mask") {
         _isPowderOn = false;
         stopParticle(_powderParticle);
@@ -331,7 +321,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         painter->onEndTouch();
     } else if (name == "yanbujinghuashuazi_JQ") {
         painter->onEndTouch();
-        openGirlEyes();
+        GameMain::openGirlEyes();
     } else if (name == "steamer3_mask") {
         if (Node* mist = SkincareLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
             mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
