@@ -1,7 +1,7 @@
 // The logo splash. One full-screen picture scaled for a 640 x 960 design, the banner
 // hidden, no listeners, and after 1.5 s the title screen.
+#include "support/TempFolder.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/engine/TempFolder.h"
 
 #include "app/LogoMediator.h"
 #include "engine/assets/FileUtils.h"
@@ -72,7 +72,7 @@ TEST_F(LogoMediatorTest, OnTheDesignWindowTheLogoIsScaledByWidth) {
 }
 
 TEST_F(LogoMediatorTest, TheScaledPictureCoversTheWindowAndOverflowsTopAndBottom) {
-    enginetest::TempFolder folder("logo");
+    velvira_test::TempFolder folder("logo");
     Image picture;
     ASSERT_TRUE(picture.initWithSize(640, 960));
     ASSERT_TRUE(picture.saveToFile(folder.file("Default.png")));

@@ -1,7 +1,7 @@
-#include "TempFolder.h"
 #include "assets/generator/GeneratorCommand.h"
 #include "assets/generator/Manifest.h"
 #include "assets/generator/PackBuilder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ class ManifestErrors : public ::testing::TestWithParam<BadManifest> {};
 } // namespace
 
 TEST_P(ManifestErrors, NameTheFileAndTheProblem) {
-    TempFolder folder;
+    velvira_test::TempFolder folder;
     auto file = folder.write("bad.json", GetParam().text);
     try {
         assetgen::loadManifest(file);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ManifestErrors, ::testing::ValuesIn(kBadManifest
                          });
 
 TEST(PackBuilder, TwoManifestsMakingOneFileNameBoth) {
-    TempFolder sources, out;
+    velvira_test::TempFolder sources, out;
     auto first =
         sources.write("logo.json", R"({"pictures": [{"file": "x.png", "size": [2, 2], "label": "x"}]})");
     auto second =
@@ -111,7 +111,7 @@ TEST(PackBuilder, TwoManifestsMakingOneFileNameBoth) {
 }
 
 TEST(GeneratorCommand, BadManifestExitsNonZeroWithTheReason) {
-    TempFolder sources, out;
+    velvira_test::TempFolder sources, out;
     auto file = sources.write("broken.json", R"({"sounds": [{"name": "a.mp3", "duration": 1}]})");
     std::ostringstream said, complained;
     int status = assetgen::runGenerator({"--out", out.path().string(), "--manifests", file.string()}, said,

@@ -1,9 +1,9 @@
 #include "CheckedInSources.h"
-#include "TempFolder.h"
 #include "assets/generator/Manifest.h"
 #include "assets/generator/ToneWriter.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/image/PngCodec.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_F(BuiltPack, CheckedInFilesAreCopiedUnchanged) {
 }
 
 TEST(PackBuilder, CopiesFilesBesideTheDrawnOnes) {
-    TempFolder sources, out;
+    velvira_test::TempFolder sources, out;
     auto manifest = sources.write(
         "room.json", R"({"pictures": [{"file": "a.jpg", "size": [3, 2], "background": "#ff0000"}],
                                                   "sounds": [{"name": "b.mp3", "frequency": 440, "duration": 0.01}]})");

@@ -1,5 +1,5 @@
 #include "CheckedInSources.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ std::map<std::string, std::string> readFolder(const std::filesystem::path& dir) 
 } // namespace
 
 TEST(PackDeterminism, TwoRunsWriteTheSameBytes) {
-    TempFolder first, second;
+    velvira_test::TempFolder first, second;
     assetgen::buildPack(checkedInPack(first.path()));
     assetgen::buildPack(checkedInPack(second.path()));
     auto a = readFolder(first.path());
@@ -35,7 +35,7 @@ TEST(PackDeterminism, TwoRunsWriteTheSameBytes) {
 }
 
 TEST(PackDeterminism, TheBuiltPackIsWhatTheSourcesMake) {
-    TempFolder fresh;
+    velvira_test::TempFolder fresh;
     assetgen::buildPack(checkedInPack(fresh.path()));
     auto built = readFolder(VELVIRA_ASSET_PACK_DIR);
     auto made = readFolder(fresh.path());

@@ -1,6 +1,6 @@
 // Finding assets by the names the game uses, with stand-in extensions of the same kind.
+#include "support/TempFolder.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/engine/TempFolder.h"
 
 #include "engine/assets/FileUtils.h"
 
@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 class FileUtilsTest : public enginetest::EngineTest {
   protected:
-    enginetest::TempFolder folder{"files"};
+    velvira_test::TempFolder folder{"files"};
     FileUtils& files() { return FileUtils::getInstance(); }
     void SetUp() override {
         EngineTest::SetUp();

@@ -1,8 +1,8 @@
 // Pictures: RGBA images (top row first), PNG writing and reading with alpha, missing and broken
 // files giving empty images with a warning, textures shared per file name, sprites sized by their
 // picture.
+#include "support/TempFolder.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/engine/TempFolder.h"
 
 #include "engine/assets/FileUtils.h"
 #include "engine/image/Image.h"
@@ -20,7 +20,7 @@ using namespace engine;
 namespace {
 class ImageTest : public enginetest::EngineTest {
   protected:
-    enginetest::TempFolder folder{"image"};
+    velvira_test::TempFolder folder{"image"};
     void SetUp() override {
         EngineTest::SetUp();
         FileUtils::getInstance().setAssetRoot(folder.path().string());

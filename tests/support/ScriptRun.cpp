@@ -18,20 +18,6 @@ namespace fs = std::filesystem;
 
 namespace velvira_test {
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    fs::path path = fs::temp_directory_path() /
-                    ("velvira-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path);
-    fs::create_directories(path);
-    _path = path.string();
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(_path, ec);
-}
-
 std::vector<nlohmann::json> ScriptRun::eventsOf(const std::string& kind) const {
     std::vector<nlohmann::json> out;
     for (const auto& event : events)
@@ -57,7 +43,7 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
     runner.seed = options.seed;
     runner.photoDir = options.photoDir.empty() ? run.file("photos") : options.photoDir;
     runner.rewardCount = options.rewardCount;
-    runner.outputDir = run.folder->path();
+    runner.outputDir = run.folder->path().string();
 
     RunResult result = runVelvira(runner);
     run.exitStatus = result.exitStatus;

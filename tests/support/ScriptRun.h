@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
+#include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace velvira_test {
-
-// A folder of its own, removed with its contents when the last holder lets go.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return _path; }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-
-  private:
-    std::string _path;
-};
 
 struct ScriptRunOptions {
     std::string assets; // empty: the placeholder pack built with the project
