@@ -17,6 +17,10 @@ class GameMain : public GameDropMediator {
     // The current girl's eyes, when there is a girl on stage.
     static void openGirlEyes();
     static void closeGirlEyes();
+    // The current girl layout, or null when no girl is on stage.
+    static engine::Node* currentGirlNode() {
+        return gameMainInstance ? gameMainInstance->_girlNode : nullptr;
+    }
     void girlAnimation(engine::Node* girl);
 
     // The girl layout's root; null in the show and magic-wand rooms.

@@ -10,15 +10,11 @@ namespace {
 
 constexpr int ROOM_MEDIATOR_TAG = 100;
 
-engine::Node* girlNode() {
-    return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr;
-}
-
 // A room without its own tools yet still takes the room mediator's place.
 void addBareRoom(GameScene* scene) {
     BareRoomMediator* room = BareRoomMediator::create();
     scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
-    room->setReaderUINode(girlNode());
+    room->setReaderUINode(GameMain::currentGirlNode());
 }
 
 } // namespace
@@ -30,7 +26,7 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
         room->_isRefresh = isrefresh;
         scene->addChild(room);
         room->setTag(ROOM_MEDIATOR_TAG);
-        room->setReaderUINode(girlNode());
+        room->setReaderUINode(GameMain::currentGirlNode());
         return {false, true};
     }
     case HOUSE_MAKEUP:

@@ -19,10 +19,6 @@ int GameDropMediator::_horizontalCurListType = 0;
 
 namespace {
 
-Node* girlNode() {
-    return GameMain::gameMainInstance ? GameMain::gameMainInstance->_girlNode : nullptr;
-}
-
 // Registers a stroke on `sprite` and queues its first point; nothing when the sprite is missing.
 void startStroke(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type, int radius,
                  bool isAuto, Touch* touch) {
@@ -170,7 +166,7 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
         }
         return;
     }
-    Node* face = GameReaderManager::getNodeFromParent(girlNode(), "face_kongbai_makeup");
+    Node* face = GameReaderManager::getNodeFromParent(GameMain::currentGirlNode(), "face_kongbai_makeup");
     initTumo(GameReaderManager::getSpriteFromParent(face, stroke->sprite), stroke->initFile, drawFile.c_str(),
              stroke->type, stroke->radius, stroke->fillGaps, touch);
 }
@@ -178,8 +174,8 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
 void GameDropMediator::initMianmo(const char* spriteName, const char* initFile, const char* drawFile,
                                   DRAWTYPE type, int radius, bool isAuto, const char* soundName,
                                   Touch* touch) {
-    startStroke(GameReaderManager::getSpriteFromParent(girlNode(), spriteName), initFile, drawFile, type,
-                radius, isAuto, touch);
+    startStroke(GameReaderManager::getSpriteFromParent(GameMain::currentGirlNode(), spriteName), initFile,
+                drawFile, type, radius, isAuto, touch);
     GameSoundManager::getInstance()->playLoopEffect(soundName, true);
     GameMain::closeGirlEyes();
 }

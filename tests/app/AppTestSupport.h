@@ -73,4 +73,12 @@ class AppTest : public enginetest::EngineTest {
     }
 };
 
+// The game class of a scene's first child, or "" (the mediator a scene was built around).
+inline const char* classOfFirstChild(engine::Scene* scene) {
+    if (!scene || scene->getChildren().empty())
+        return "";
+    const char* name = scene->getChildren()[0]->getClassName();
+    return name ? name : "";
+}
+
 } // namespace apptest

@@ -8,13 +8,6 @@ using namespace engine;
 
 namespace {
 class GameApplicationTest : public apptest::AppTest {};
-
-const char* classOfFirstChild(Scene* scene) {
-    if (!scene || scene->getChildren().empty())
-        return "";
-    const char* name = scene->getChildren()[0]->getClassName();
-    return name ? name : "";
-}
 } // namespace
 
 TEST_F(GameApplicationTest, TheSurfaceIs8BitRgbaWith24BitDepthAnd8BitStencil) {
@@ -50,7 +43,7 @@ TEST_F(GameApplicationTest, LaunchingMakesAViewSetsSixtyFramesAndRunsTheLogo) {
     // Run, not replace: the logo scene becomes the running scene on the first frame.
     EXPECT_EQ(director().getRunningScene(), nullptr);
     steps(1);
-    EXPECT_STREQ(classOfFirstChild(director().getRunningScene()), "LogoMediator");
+    EXPECT_STREQ(apptest::classOfFirstChild(director().getRunningScene()), "LogoMediator");
 }
 
 TEST_F(GameApplicationTest, ALaunchOnADirectorThatHasAViewKeepsIt) {
@@ -94,7 +87,7 @@ TEST_F(GameApplicationTest, BackgroundStopsTheFrameLoopAndForegroundStartsIt) {
     steps(2);
     EXPECT_EQ(director().getFrameCount(), frames + 2);
     // The scene and its actions stay as they were.
-    EXPECT_STREQ(classOfFirstChild(director().getRunningScene()), "LogoMediator");
+    EXPECT_STREQ(apptest::classOfFirstChild(director().getRunningScene()), "LogoMediator");
 }
 
 TEST_F(GameApplicationTest, TheInheritedSetAnimationIntervalSetsTheDirectors) {

@@ -24,12 +24,6 @@ class LogoMediatorTest : public apptest::AppTest {
             return nullptr;
         return nodeCast<Sprite>(logo->getChildren()[0]);
     }
-    const char* classOfFirstChild(Scene* scene) {
-        if (!scene || scene->getChildren().empty())
-            return "";
-        const char* name = scene->getChildren()[0]->getClassName();
-        return name ? name : "";
-    }
 };
 } // namespace
 
@@ -123,13 +117,13 @@ TEST_F(LogoMediatorTest, TheTitleScreenReplacesTheLogoAfterOneAndAHalfSecondsNot
     steps(1); // 90 frames = 1.5 s: the replacement is asked for ...
     EXPECT_EQ(director().getRunningScene(), logoScene);
     ASSERT_NE(director().getNextScene(), nullptr);
-    EXPECT_STREQ(classOfFirstChild(director().getNextScene()), "StartScene");
+    EXPECT_STREQ(apptest::classOfFirstChild(director().getNextScene()), "StartScene");
     EXPECT_TRUE(logoScene->isRunning());
     steps(1); // ... and takes effect at the start of the next frame, with no transition.
     Scene* running = director().getRunningScene();
     ASSERT_NE(running, logoScene);
     EXPECT_FALSE(director().isInTransition());
-    EXPECT_STREQ(classOfFirstChild(running), "StartScene");
+    EXPECT_STREQ(apptest::classOfFirstChild(running), "StartScene");
     EXPECT_FALSE(logoScene->isRunning());
     EXPECT_EQ(logoScene->getReferenceCount(), 1u); // only the test holds the old scene now
     logoScene->release();

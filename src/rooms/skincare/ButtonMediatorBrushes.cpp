@@ -81,8 +81,7 @@ void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx, c.h * c.ay * Tilt::SIN45 * c.sy);
-    if (GameMain::gameMainInstance)
-        GameMain::gameMainInstance->RenwuBiyan();
+    GameMain::closeGirlEyes();
     paint(SkincareLayout::sprite(getReaderUINode(), "yanbujinghua_touming_lxy", SkincareLayout::GIRL), end);
 }
 
