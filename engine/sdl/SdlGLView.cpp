@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
+#include "engine/sdl/SdlDriverLibraries.h"
 
 #include <vector>
 
@@ -68,6 +69,7 @@ bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
         logSdlError("cannot make an SDL renderer");
         return false;
     }
+    keepDriverLibrariesLoaded();
     _frame = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, options.width,
                                options.height);
     if (!_frame) {

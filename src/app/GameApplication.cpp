@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
+#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -12,6 +13,10 @@ using namespace engine;
 void engine::engine_app_init() {
     Log::debug("main", "engine_app_init");
     new GameApplication();
+}
+
+GameApplication::~GameApplication() {
+    GameOther::clearEffect();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

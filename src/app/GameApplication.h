@@ -6,7 +6,8 @@
 class GameApplication : public engine::Application {
   public:
     GameApplication() = default;
-    ~GameApplication() override = default;
+    // The game shuts down: what it kept for ever (the star fields) is let go.
+    ~GameApplication() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -149,6 +149,7 @@ bool MenuLayer::actOnOpenMenu(const Vec2& point) {
         return true;
     }
     if (hits(refreshMenuSprite, point)) {
+        GameOther::clearEffect(); // the show state's stars go with its scene
         GameData::getInstance()->initData();
         GameSoundManager::getInstance()->stopAllAllEffect();
         playButtonSound();

@@ -149,6 +149,18 @@ TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {
     EXPECT_EQ(nodesWith(run.dumps[0], "tag", 1002).size(), 0u);
 }
 
+// The title's and the show state's stars are let go of by a restart and at shutdown: a run that ended
+// keeps no node alive.
+TEST(ShellScriptTest, NoStarOutlivesARestartOrTheEndOfTheGame) {
+    ScriptRun show = play(std::string(kToSkinCare) + kToDressUp + "tap @pic:anniu2.png\nwait 1.2\n" +
+                          "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu7.png\nwait 0.5\n");
+    ASSERT_EQ(show.exitStatus, 0) << show.error;
+    EXPECT_EQ(show.nodesLeft, 0u);
+    ScriptRun title = play("wait 2\n");
+    ASSERT_EQ(title.exitStatus, 0) << title.error;
+    EXPECT_EQ(title.nodesLeft, 0u);
+}
+
 TEST(ShellScriptTest, SoundOffSilencesBothAndSurvivesARoomChange) {
     ScriptRun run = play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu5.png\n" +
                          "wait 0.5\ndump off.json\ntap @pic:anniu2.png\nwait 1.0\n" +
