@@ -1,8 +1,9 @@
 #include "engine/assets/FileUtils.h"
 
+#include "engine/base/Log.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -43,18 +44,37 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
+namespace {
+
+// The whole file, read in one piece after its size was checked.
+template <typename Bytes> Bytes readWhole(const std::string& fullPath) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(fullPath, ec);
+    if (ec)
+        return {};
+    if (size > FileUtils::kMaxAssetFileBytes) {
+        Log::warning("files", "asset \"" + fullPath + "\" is " + std::to_string(size) +
+                                  " bytes, larger than the limit of " +
+                                  std::to_string(FileUtils::kMaxAssetFileBytes) + ": not read");
+        return {};
+    }
     std::ifstream in(fullPath, std::ios::binary);
     if (!in)
         return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes bytes(static_cast<std::size_t>(size), {});
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
+    return readWhole<std::vector<std::uint8_t>>(fullPath);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in)
-        return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readWhole<std::string>(fullPath);
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 using namespace engine;
 
@@ -194,5 +195,62 @@ TEST_F(ImageTest, ATextureMadeFromAnImageKeepsItsPixels) {
     EXPECT_FALSE(none->initWithImage(&empty));
     none->release();
     texture->release();
+    image->release();
+}
+
+namespace {
+
+std::uint32_t crc32(const std::uint8_t* bytes, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// A small valid PNG whose header claims width x height (its checksum fixed to match).
+std::vector<std::uint8_t> pngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    const std::uint8_t pixel[4] = {1, 2, 3, 255};
+    EXPECT_EQ(encodePngFile(path, 1, 1, pixel), "");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Signature (8), then the IHDR chunk: length (4), "IHDR", width, height, 5 more bytes, checksum.
+    putBigEndian(bytes, 16, width);
+    putBigEndian(bytes, 20, height);
+    putBigEndian(bytes, 29, crc32(bytes.data() + 12, 17));
+    return bytes;
+}
+
+} // namespace
+
+// A header past the documented size is refused before any pixel is allocated, with the size named.
+TEST_F(ImageTest, APictureTooLargeIsRefusedFromItsHeader) {
+    struct Case {
+        std::uint32_t width, height;
+        bool refused;
+    } cases[] = {{65536, 16383, true}, {16385, 1, true}, {1, 16385, true}, {8193, 8192, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        DecodedPicture picture = decodePng(pngClaiming(folder.file("claim.png"), c.width, c.height));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(picture.error.find(size + " pixels, past the limit") != std::string::npos, c.refused)
+            << size << ": " << picture.error;
+        EXPECT_EQ(picture.rgba.empty(), c.refused) << size;
+    }
+}
+
+TEST_F(ImageTest, ATextureTakesOverTheDecodedPixels) {
+    Image* image = pattern(3, 2);
+    const std::uint8_t* pixels = image->getData();
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithPixels(image->takeData(), 3, 2));
+    EXPECT_EQ(texture.getPixels().data(), pixels);
+    EXPECT_TRUE(image->isEmpty());
     image->release();
 }
