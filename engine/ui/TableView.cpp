@@ -7,18 +7,7 @@
 namespace engine {
 
 TableView* TableView::create(TableViewDataSource* source, const Size& viewSize) {
-    auto* table = new TableView();
-    if (table->initWithViewSize(viewSize, nullptr)) {
-        table->setDataSource(source);
-        table->autorelease();
-        return table;
-    }
-    delete table;
-    return nullptr;
-}
-
-bool TableView::initWithViewSize(const Size& viewSize, Node* container) {
-    return ScrollView::initWithViewSize(viewSize, container);
+    return createWithSource<TableView>(source, viewSize);
 }
 
 TableView::~TableView() {

@@ -35,7 +35,6 @@ class TableView : public ScrollView {
     enum class VerticalFillOrder { TopDown, BottomUp };
 
     static TableView* create(TableViewDataSource* source, const Size& viewSize);
-    bool initWithViewSize(const Size& viewSize, Node* container);
     ~TableView() override;
     const char* getTypeName() const override { return "TableView"; }
 
@@ -67,6 +66,17 @@ class TableView : public ScrollView {
     TableView() = default;
 
   protected:
+    // The two-phase factory for tables of any kind.
+    template <typename T> static T* createWithSource(TableViewDataSource* source, const Size& viewSize) {
+        auto* table = new T();
+        if (!table->initWithViewSize(viewSize, nullptr)) {
+            delete table;
+            return nullptr;
+        }
+        table->setDataSource(source);
+        table->autorelease();
+        return table;
+    }
     void onContentOffsetChanged() override;
     TableViewDelegate* tableDelegate() const;
 
