@@ -34,6 +34,7 @@ bool GameTableView::onTouchBegan(Touch* touch, Event* event) {
     // Every touch starts clean, whatever the last one left behind.
     _isPulling = false;
     setPullCell(nullptr);
+    syncContentOffset(); // the cells where a slide has put them
     Vec2 location = touch->getLocation();
     for (TableViewCell* cell : getShownCells()) {
         const Size& size = cell->getContentSize();
