@@ -125,7 +125,7 @@ void TableView::updateCellsInView() {
     for (TableViewCell* cell : std::vector<TableViewCell*>(_shownCells))
         if (cell->getIdx() >= count || !inView(cell->getIdx()))
             recycleCell(cell);
-    for (long idx = 0; idx < count; ++idx) {
+    for (long idx = 0; idx < count && _dataSource; ++idx) {
         if (!inView(idx) || cellAtIndex(idx))
             continue;
         TableViewCell* cell = _dataSource->tableCellAtIndex(this, idx);

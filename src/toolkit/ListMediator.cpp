@@ -13,6 +13,11 @@ ListMediator* ListMediator::create() {
 // The icons go with the list, not when it leaves the stage: a list taken off and put back still shows
 // them, and a list that never entered does not keep them alive.
 ListMediator::~ListMediator() {
+    // A tap may take the list away while its table is still handling the touch.
+    if (_tableView) {
+        _tableView->setDelegate(nullptr);
+        _tableView->setDataSource(nullptr);
+    }
     for (ListIconMediator* icon : _icons)
         icon->release();
 }

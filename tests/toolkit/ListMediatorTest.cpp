@@ -9,6 +9,8 @@
 #include "toolkit/RoomList.h"
 #include "toolkit/SidePanel.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace engine;
@@ -33,7 +35,12 @@ class ProbeIcon : public ListIconMediator {
     void onBeginTouch(Touch*) override { journal().push_back("pull " + _name); }
     void onMoveTouch(Touch*) override { journal().push_back("drag " + _name); }
     void onEndTouch(Touch*) override { journal().push_back("drop " + _name); }
-    void onClick() override { journal().push_back("click " + _name); }
+    void onClick() override {
+        journal().push_back("click " + _name);
+        if (whenClicked)
+            whenClicked();
+    }
+    std::function<void()> whenClicked;
 };
 
 // A list of 200 × 300 at (100, 100) over entries of 100: vertical shows entries 0, 1, 2 from the top.
@@ -219,6 +226,22 @@ TEST_F(ListMediatorTest, AnIconMovesIntoTheCellThatShowsItAgain) {
     list->_tableView->setContentOffset({0, 0});
     EXPECT_EQ(icon->getParent(), list->_tableView->cellAtIndex(0));
     EXPECT_TRUE(icon->isRunning());
+}
+
+TEST_F(ListMediatorTest, ATapThatTakesTheListAwayIsSafe) {
+    for (bool pulled : {false, true}) {
+        makeList(true, true);
+        static_cast<ProbeIcon*>(list->_icons[1])->whenClicked = [this] { list->removeFromParent(); };
+        steps(1); // only the scene holds the list now: taking it away frees it
+        touch(TouchPhase::Began, {150, 250});
+        if (pulled)
+            touch(TouchPhase::Moved, {230, 260});
+        touch(TouchPhase::Ended, {230, 260});
+        steps(framesFor(ScrollView::kBounceDuration) + 1);
+        std::vector<std::string> lines = heard();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "click icon1"), lines.end()) << pulled;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "delete icon1"), lines.end()) << pulled;
+    }
 }
 
 TEST_F(ListMediatorTest, TheListGivesUpItsIconsWhenItGoes) {
