@@ -4,7 +4,7 @@
 // the background alone (0 sprites) shows the fixed cost of a frame.
 // Real game frames: the title screen with its particles, the skin-care room with a mask being painted,
 // the show state. Each frame drawn is one more frame of game time.
-// Screenshots as a script takes them: draw, read back, write the PNG.
+// Screenshots as a script takes them (draw, read back, write the PNG), and the read-back and PNG alone.
 #include "FrameTiming.h"
 #include "GameFrames.h"
 
@@ -14,6 +14,7 @@
 #include "ScriptPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -166,6 +167,24 @@ void BM_Screenshot(benchmark::State& state, const char* script) {
     std::filesystem::remove(folder / "bench-shot.png");
 }
 
+// What a screenshot adds to the frame it shows: the read-back and the PNG.
+void BM_ScreenshotSave(benchmark::State& state, const char* script) {
+    headlessOnOneRasterThread();
+    GameFrames game(script);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    SdlGLView* view = frameView();
+    drawTimedFrame(*view);
+    const std::string path = (std::filesystem::temp_directory_path() / "bench-save.png").string();
+    Image picture;
+    for (auto _ : state)
+        if (!view->readFramePixels(picture) || !picture.saveToFile(path, PngCompression::Fast))
+            state.SkipWithError("cannot save the frame");
+    std::filesystem::remove(path);
+}
+
 } // namespace
 
 BENCHMARK(BM_BusySceneFrame)
@@ -179,5 +198,7 @@ BENCHMARK_CAPTURE(BM_GameFrame, skincare_mask, kSkincareMask)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_GameFrame, show, kShow)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Screenshot, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Screenshot, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
