@@ -52,6 +52,7 @@ SdlGLView* SdlGLView::create(const std::string& name, const SdlViewOptions& opti
 bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
     _viewName = name;
     _options = options;
+    const std::vector<std::string> librariesBefore = loadedLibraries();
     if (!startVideo(options.headless)) {
         logSdlError("cannot start SDL video");
         return false;
@@ -69,7 +70,7 @@ bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
         logSdlError("cannot make an SDL renderer");
         return false;
     }
-    keepDriverLibrariesLoaded();
+    keepLibrariesLoadedSince(librariesBefore);
     _frame = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, options.width,
                                options.height);
     if (!_frame) {
@@ -112,10 +113,11 @@ void SdlGLView::endFrame() {
 }
 
 bool SdlGLView::readFramePixels(Image& out) {
-    std::vector<std::uint8_t> rgba;
-    if (!_renderer->readPixels(_frame, _options.width, _options.height, rgba))
+    // A picture of the frame's size is read into as it is: one buffer serves every screenshot.
+    if ((out.getWidth() != _options.width || out.getHeight() != _options.height) &&
+        !out.initWithSize(_options.width, _options.height))
         return false;
-    return out.initWithRawData(rgba.data(), _options.width, _options.height);
+    return _renderer->readPixels(_frame, _options.width, _options.height, out.getData());
 }
 
 std::string SdlGLView::getBackendName() const {

@@ -1,11 +1,11 @@
 #include "app/GameApplication.h"
 
+#include "app/GameStatics.h"
 #include "app/LogoMediator.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
-#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ void engine::engine_app_init() {
 }
 
 GameApplication::~GameApplication() {
-    GameOther::clearEffect();
+    GameStatics::reset();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

@@ -6,7 +6,7 @@
 class GameApplication : public engine::Application {
   public:
     GameApplication() = default;
-    // The game shuts down: what it kept for ever (the star fields) is let go.
+    // The game shuts down: its process-wide state is reset and what it held let go.
     ~GameApplication() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

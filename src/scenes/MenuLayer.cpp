@@ -3,6 +3,7 @@
 #include "app/ADManager.h"
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "app/StartScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -29,6 +30,13 @@ Sprite* MenuLayer::photoMenuSprite = nullptr;
 Sprite* MenuLayer::starMenuSprite = nullptr;
 Sprite* MenuLayer::backMenuSprite = nullptr;
 Sprite* MenuLayer::_backMenuSprite = nullptr;
+static const GameStatics::Join joinMenuLayer([] {
+    for (Sprite** button :
+         {&MenuLayer::XMenuSprite, &MenuLayer::_XMenuSprite, &MenuLayer::homeMenuSprite,
+          &MenuLayer::soundMenuSprite, &MenuLayer::refreshMenuSprite, &MenuLayer::photoMenuSprite,
+          &MenuLayer::starMenuSprite, &MenuLayer::backMenuSprite, &MenuLayer::_backMenuSprite})
+        *button = nullptr;
+});
 
 namespace {
 

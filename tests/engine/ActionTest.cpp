@@ -389,8 +389,8 @@ class SameSlotNode : public Node {
 TEST_F(ActionTest, ANodeMadeWhereAFreedOneLayStepsAfterTheNodesBeforeIt) {
     std::vector<std::string> order;
     auto record = [&order](const char* who) {
-        return RepeatForever::create(Sequence::create(CallFunc::create([&order, who] { order.push_back(who); }),
-                                                      DelayTime::create(0.0f)));
+        return RepeatForever::create(Sequence::create(
+            CallFunc::create([&order, who] { order.push_back(who); }), DelayTime::create(0.0f)));
     };
     Node* doomed = SameSlotNode::create();
     scene->addChild(doomed);

@@ -183,6 +183,14 @@ TEST_F(StrokeManagerTest, TicksEveryFiftiethOfASecondWhileOnStage) {
 
 namespace {
 
+// Ticks until the queue is empty; the painted picture's bytes.
+std::vector<std::uint8_t> paintedPixels(PaintProbe& s) {
+    while (!s._pendingRects.empty())
+        s.update(0.05f);
+    const engine::Image* painted = s.getInitImage();
+    return {painted->getData(), painted->getData() + painted->getDataLen()};
+}
+
 // A finger jumping far off (a picture is at most kMaxPictureSide wide) or to a point that is not a
 // number queues a bounded number of rectangles, at once.
 TEST_F(StrokeManagerTest, AFarJumpQueuesABoundedNumberOfStrips) {
@@ -218,10 +226,7 @@ TEST_F(StrokeManagerTest, AFarJumpPaintsWhatANearOneDoes) {
         s.onBeganTouch({x, 3});
         s._pendingRects.clear();
         s.onMovedTouch({25, 3}, true);
-        while (!s._pendingRects.empty())
-            s.update(0.05f);
-        const engine::Image* painted = s.getInitImage();
-        return std::vector<std::uint8_t>(painted->getData(), painted->getData() + painted->getDataLen());
+        return paintedPixels(s);
     };
     const std::vector<std::uint8_t> near = paintFrom(-20);
     EXPECT_GT(std::count(near.begin(), near.end(), 255), 40 * 6) << "the near move paints";
@@ -246,10 +251,7 @@ TEST_F(StrokeManagerTest, TheQueueStaysWithinItsLimitAndPaintsTheSame) {
                 s.update(0.05f);
         }
         EXPECT_LE(most, DrawImageManager::kMaxQueuedRects);
-        while (!s._pendingRects.empty())
-            s.update(0.05f);
-        const engine::Image* painted = s.getInitImage();
-        return std::vector<std::uint8_t>(painted->getData(), painted->getData() + painted->getDataLen());
+        return paintedPixels(s);
     };
     EXPECT_TRUE(paint(false) == paint(true));
 }

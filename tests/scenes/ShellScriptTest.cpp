@@ -215,6 +215,21 @@ TEST(ShellScriptTest, SaveThenEmailWritesOnceAndCallsTheHostAfterEachPress) {
     EXPECT_EQ(nodesWith(run.dumps[1], "class", "PrintScreen").size(), 1u);
 }
 
+// Each run starts from what a new process has: the photo picture of an earlier run, made at that run's
+// window size, is not reused.
+TEST(ShellScriptTest, APhotoIsMadeAtTheWindowSizeOfItsOwnRun) {
+    const std::string photo = std::string(kToSkinCare) +
+                              "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\n" +
+                              "wait 0.6\ndump photo.json\n";
+    ASSERT_EQ(play(photo).exitStatus, 0);
+    velvira_test::ScriptRunOptions small;
+    small.width = 384;
+    small.height = 512;
+    ScriptRun run = runScript(photo, small);
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(only(run.dumps[0], "type", "RenderTexture")["size"], json::array({384.0, 512.0}));
+}
+
 TEST(ShellScriptTest, BackKeyOnTheTitleAsksTheHostAndStays) {
     ScriptRun run = play("wait 1.7\nkey back\nwait 0.2\ndump title.json\n");
     EXPECT_EQ(countHostCalls(run, "showMessage"), 1u);
