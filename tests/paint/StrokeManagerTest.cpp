@@ -31,6 +31,15 @@ class StrokeManagerTest : public PaintFixture {
         s._pendingRects.clear();
         return s;
     }
+    // A stroke with gap filling, radius 2, painting white onto a black picture.
+    PaintProbe& strokeOnPicture(int width, int height, DRAWTYPE type, engine::Vec2 start) {
+        writePicture("face.png", width, height, plainBytes(width, height, 0, 0, 0, 255));
+        writePicture("white.png", width, height, plainBytes(width, height, 255, 255, 255, 255));
+        PaintProbe& s = probe();
+        s.addDrawImage(nullptr, "face.png", "white.png", "", type, 2, true);
+        s.onBeganTouch(start);
+        return s;
+    }
 };
 
 TEST_F(StrokeManagerTest, CircleBoundsAreTruncatedTowardZero) {
@@ -218,12 +227,8 @@ TEST_F(StrokeManagerTest, AFarJumpQueuesABoundedNumberOfStrips) {
 // Strips far off every picture are left out, and only those: the picture is painted as by a move from
 // near its edge (as far as floats still hold the half pixel that rounds the step count).
 TEST_F(StrokeManagerTest, AFarJumpPaintsWhatANearOneDoes) {
-    writePicture("face.png", 40, 6, plainBytes(40, 6, 0, 0, 0, 255));
-    writePicture("white.png", 40, 6, plainBytes(40, 6, 255, 255, 255, 255));
     auto paintFrom = [&](float x) {
-        PaintProbe& s = probe();
-        s.addDrawImage(nullptr, "face.png", "white.png", "", DRAW_COPY, 2, true);
-        s.onBeganTouch({x, 3});
+        PaintProbe& s = strokeOnPicture(40, 6, DRAW_COPY, {x, 3});
         s._pendingRects.clear();
         s.onMovedTouch({25, 3}, true);
         return paintedPixels(s);
@@ -237,12 +242,8 @@ TEST_F(StrokeManagerTest, AFarJumpPaintsWhatANearOneDoes) {
 // Moves faster than the ticks can paint never grow the queue past its limit; what is painted early
 // is what the ticks would have painted.
 TEST_F(StrokeManagerTest, TheQueueStaysWithinItsLimitAndPaintsTheSame) {
-    writePicture("face.png", 6000, 4, plainBytes(6000, 4, 0, 0, 0, 255));
-    writePicture("red.png", 6000, 4, plainBytes(6000, 4, 255, 0, 0, 255));
     auto paint = [&](bool tickBetweenMoves) {
-        PaintProbe& s = probe();
-        s.addDrawImage(nullptr, "face.png", "red.png", "", DRAW_CLEAR, 1, true);
-        s.onBeganTouch({0, 2});
+        PaintProbe& s = strokeOnPicture(6000, 4, DRAW_CLEAR, {0, 2});
         std::size_t most = 0;
         for (int move = 0; move < 24; ++move) {
             s.onMovedTouch({move % 2 ? 0.0f : 5999.0f, 2}, true);
