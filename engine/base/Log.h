@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -14,10 +15,12 @@ struct LogLine {
     std::string text;
 };
 
-// The debug log. Every line is also kept, so tests and the runner's record can read what was said.
+// The debug log. The latest lines are also kept (a window of kKeptLines, the oldest dropped first), so
+// tests can read what was said; the echo and the observer get every line.
 class Log {
   public:
     using Sink = std::function<void(const LogLine&)>;
+    static constexpr std::size_t kKeptLines = 10000;
 
     static void write(LogLevel level, const std::string& tag, const std::string& text);
     static void debug(const std::string& tag, const std::string& text) { write(LogLevel::Debug, tag, text); }
@@ -26,7 +29,8 @@ class Log {
     }
     static void error(const std::string& tag, const std::string& text) { write(LogLevel::Error, tag, text); }
 
-    static const std::vector<LogLine>& lines();
+    // The kept lines, oldest first.
+    static const std::deque<LogLine>& lines();
     static bool contains(const std::string& tag, const std::string& text);
     static void clear();
 
