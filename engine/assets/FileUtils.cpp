@@ -48,16 +48,14 @@ namespace {
 
 // The whole file, read in one piece after its size was checked.
 template <typename Bytes> Bytes readWhole(const std::string& fullPath) {
+    if (std::string problem = FileUtils::sizeProblem(fullPath); !problem.empty()) {
+        Log::warning("files", problem);
+        return {};
+    }
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(fullPath, ec);
     if (ec)
         return {};
-    if (size > FileUtils::kMaxAssetFileBytes) {
-        Log::warning("files", "asset \"" + fullPath + "\" is " + std::to_string(size) +
-                                  " bytes, larger than the limit of " +
-                                  std::to_string(FileUtils::kMaxAssetFileBytes) + ": not read");
-        return {};
-    }
     std::ifstream in(fullPath, std::ios::binary);
     if (!in)
         return {};
@@ -68,6 +66,15 @@ template <typename Bytes> Bytes readWhole(const std::string& fullPath) {
 }
 
 } // namespace
+
+std::string FileUtils::sizeProblem(const std::string& fullPath) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(fullPath, ec);
+    if (ec || size <= kMaxAssetFileBytes)
+        return {};
+    return "asset \"" + fullPath + "\" is " + std::to_string(size) + " bytes, larger than the limit of " +
+           std::to_string(kMaxAssetFileBytes) + ": not read";
+}
 
 std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
     return readWhole<std::vector<std::uint8_t>>(fullPath);

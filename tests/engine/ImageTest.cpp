@@ -1,6 +1,7 @@
 // Pictures: RGBA images (top row first), PNG writing and reading with alpha, missing and broken
 // files giving empty images with a warning, textures shared per file name, sprites sized by their
 // picture.
+#include "support/PngHeader.h"
 #include "support/TempFolder.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -202,32 +203,14 @@ TEST_F(ImageTest, ATextureMadeFromAnImageKeepsItsPixels) {
 
 namespace {
 
-std::uint32_t crc32(const std::uint8_t* bytes, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= bytes[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-// A small valid PNG whose header claims width x height (its checksum fixed to match).
+// A small valid PNG whose header claims width x height.
 std::vector<std::uint8_t> pngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height) {
     const std::uint8_t pixel[4] = {1, 2, 3, 255};
     EXPECT_EQ(encodePngFile(path, 1, 1, pixel), "");
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    // Signature (8), then the IHDR chunk: length (4), "IHDR", width, height, 5 more bytes, checksum.
-    putBigEndian(bytes, 16, width);
-    putBigEndian(bytes, 20, height);
-    putBigEndian(bytes, 29, crc32(bytes.data() + 12, 17));
-    return bytes;
+    const std::string bytes = velvira_test::withClaimedSize(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, width, height);
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace
