@@ -8,6 +8,7 @@ packages=(
     libpng-dev nlohmann-json3-dev libpugixml-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
+    default-jdk-headless
 )
 if [ "${1:-}" = "--with-fuzz" ]; then
     packages+=(clang libclang-rt-dev)
