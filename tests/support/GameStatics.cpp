@@ -6,6 +6,7 @@
 #include "app/StartScene.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomList.h"
 
 namespace velvira_test {
 
@@ -38,8 +39,7 @@ void resetGameStatics() {
         *flags = locked;
     data->_rewardLockSprites.clear();
     data->_huazhuangRewardNodes.clear();
-    data->_iconTextSprites.clear();
-    data->_listIcons.clear();
+    RoomList::forgetShownIcons();
 }
 
 } // namespace velvira_test

@@ -2,7 +2,6 @@
 
 #include "toolkit/GameDropMediator.h"
 
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -66,10 +65,6 @@ class DressUpMediator : public GameDropMediator {
     void wearListChoice(engine::Sprite* sprite, int position);
     // The list positions of a kind that may carry a lock badge (none for the wands).
     const std::vector<int>& lockablePositions(int kind) const;
-    // The side panel slides by half its width, right (out) or left (in), as its tag-99 action.
-    void slideRightPanel(bool out, std::function<void()> arrived);
-    // Takes the list out of the list area, if it holds one.
-    void removeList();
     engine::Node* body() const;
 
     std::vector<int> _shoesRewardIndex;

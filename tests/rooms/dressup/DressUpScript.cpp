@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using nlohmann::json;
 using velvira_test::ScriptRun;
 
@@ -35,6 +37,27 @@ const json& bodyPart(const json& dump, const std::string& name) {
 
 const json& girl(const json& dump) {
     return named(dump["scene"], "grilNode");
+}
+
+std::map<std::string, bool> shownIcons(const json& dump) {
+    std::map<std::string, bool> icons;
+    std::function<void(const json&)> walk = [&](const json& node) {
+        if (node["class"] == "GameListIconMediator") {
+            std::string picture;
+            bool badge = false;
+            for (const json& child : node["children"]) {
+                if (child["tag"] == 111 && picture.empty())
+                    picture = child["picture"];
+                badge = badge || child["tag"] == 1221;
+            }
+            icons[picture] = badge;
+            return;
+        }
+        for (const json& child : node["children"])
+            walk(child);
+    };
+    walk(named(dump["scene"], "quyu_dressup"));
+    return icons;
 }
 
 int playCount(const ScriptRun& run, const std::string& file) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 
 // Scripted runs of the whole game that walk from the logo through the skin-care and makeup rooms into
@@ -27,6 +28,8 @@ const nlohmann::json& named(const nlohmann::json& root, const std::string& name)
 const nlohmann::json& bodyPart(const nlohmann::json& dump, const std::string& name);
 // The girl layout's root in a dump.
 const nlohmann::json& girl(const nlohmann::json& dump);
+// The list icons shown in the side panel, by the picture they show, with whether each carries a badge.
+std::map<std::string, bool> shownIcons(const nlohmann::json& dump);
 // How many times the run played the effect `file`.
 int playCount(const velvira_test::ScriptRun& run, const std::string& file);
 // How many times the run called the host's method.
