@@ -104,3 +104,23 @@ TEST(DressUpPanel, TheShowStateSendsItOutAndHidesTheButtons) {
     EXPECT_EQ(named(r.dumps[1]["scene"], "dressup_UI2")["visible"], true);
     EXPECT_EQ(panel(r.dumps[1])["visible"], false);
 }
+
+// A button touched while the list still slides builds nothing: the list shown keeps its badges, so a
+// tap on a locked item there still takes its badge off.
+TEST(DressUpPanel, AButtonWhileTheListSlidesKeepsTheListAndItsBadges) {
+    velvira_test::ScriptRunOptions videos;
+    videos.rewardCount = 2;
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "tap @button3_dress\nwait 0.1\ntap @button4_dress\nwait 0.6\n" +
+                 "dump kept.json\ntap @pic:_dress3_dressup.png\nwait 0.1\ndump asked.json\n",
+             videos);
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json &kept = r.dumps[0], &asked = r.dumps[1];
+    EXPECT_TRUE(allStartWith(shownIcons(kept), "_dress"));
+    EXPECT_EQ(buttonPictures(kept), pressed(3));
+    EXPECT_EQ(kept["state"]["gameData"]["listIcons"], 12);
+    EXPECT_EQ(kept["state"]["gameData"]["iconTextSprites"], 4);
+    EXPECT_FALSE(shownIcons(asked).at("_dress3_dressup.png"));
+    EXPECT_EQ(asked["state"]["gameData"]["iconTextSprites"], 3);
+    EXPECT_EQ(hostCalls(r, "showCBRewardJNI"), 1);
+}
