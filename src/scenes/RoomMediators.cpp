@@ -1,6 +1,7 @@
 #include "scenes/RoomMediators.h"
 
 #include "rooms/dressup/DressUpMediator.h"
+#include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/skincare/ButtonMediator.h"
 #include "scenes/BareRoomMediator.h"
 #include "scenes/GameMain.h"
@@ -30,9 +31,13 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
         room->setReaderUINode(GameMain::currentGirlNode());
         return {false, true};
     }
-    case HOUSE_MAKEUP:
-        addBareRoom(scene);
+    case HOUSE_MAKEUP: {
+        MakeUpMediator* room = MakeUpMediator::create();
+        room->setReaderUINode(GameMain::currentGirlNode());
+        room->_isRefresh = isrefresh;
+        scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
         return {true, true};
+    }
     case HOUSE_DRESSUP: {
         DressUpMediator* room = DressUpMediator::create();
         room->setReaderUINode(GameMain::currentGirlNode());
@@ -63,7 +68,10 @@ void showRoomDidEnd(GameScene*) {
 }
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
-void makeupRoomWillLeave() {}
+void makeupRoomWillLeave() {
+    if (MakeUpMediator::makeupMediatorInstance)
+        MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
+}
 engine::Node* capturedRoomPart() {
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
 #include "app/StartScene.h"
+#include "engine/render/RenderTexture.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/RoomList.h"
@@ -40,6 +41,10 @@ void resetGameStatics() {
     data->_rewardLockSprites.clear();
     data->_huazhuangRewardNodes.clear();
     RoomList::forgetShownIcons();
+    if (engine::RenderTexture* face = data->getMakeUpRender()) {
+        face->release();
+        data->setMakeUpRender(nullptr);
+    }
 }
 
 } // namespace velvira_test

@@ -17,7 +17,7 @@ using namespace dressup_test;
 using namespace engine;
 using nlohmann::json;
 
-TEST(DressUpGirl, AFreshStartWearsHairFiveDressFiveAndWingsTwo) {
+TEST(DressUpGirl, AFreshStartWearsHairFiveDressFiveWingsTwoAndTheMadeUpFace) {
     velvira_test::ScriptRun r = play(std::string(ENTER_ROOM) + "dump room.json\n");
     ASSERT_EQ(r.dumps.size(), 1u);
     const json& d = r.dumps[0];
@@ -25,11 +25,18 @@ TEST(DressUpGirl, AFreshStartWearsHairFiveDressFiveAndWingsTwo) {
     EXPECT_EQ(bodyPart(d, "dress")["picture"], "dress5.png");
     EXPECT_EQ(bodyPart(d, "chibang_zuo")["picture"], "chibang2_dressup.png");
     EXPECT_EQ(bodyPart(d, "chibang_you")["picture"], "chibang2_dressup.png");
-    // The rest keep the layout's pictures, and no captured face or wand is shown.
+    // The rest keep the layout's pictures.
     for (const char* part : {"earring", "necklace", "hat", "guashi"})
         EXPECT_EQ(bodyPart(d, part)["picture"], "touming.png") << part;
     EXPECT_EQ(bodyPart(d, "shose")["picture"], "shose_dressup.png");
-    EXPECT_EQ(bodyPart(d, "girlface_kongbai_dressup")["children"].size(), 0u);
+    // The face captured on the way out of the makeup room fills its slot exactly; no wand was built.
+    const json& slot = bodyPart(d, "girlface_kongbai_dressup");
+    ASSERT_EQ(slot["children"].size(), 1u);
+    const json& face = slot["children"][0];
+    EXPECT_EQ(face["type"], "RenderTexture");
+    for (int axis : {0, 1})
+        EXPECT_FLOAT_EQ(face["size"][axis].get<float>() * face["scale"][axis].get<float>(),
+                        slot["size"][axis].get<float>());
     EXPECT_EQ(bodyPart(d, "mofabang_quyu_dressup")["children"].size(), 0u);
     EXPECT_EQ(bodyPart(d, "girl_shou_dressup")["visible"], false);
 }
