@@ -6,7 +6,6 @@
 
 namespace engine {
 class Event;
-class RenderTexture;
 class Sprite;
 class Touch;
 } // namespace engine
