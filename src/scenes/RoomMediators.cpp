@@ -1,5 +1,6 @@
 #include "scenes/RoomMediators.h"
 
+#include "rooms/dressup/DressUpMediator.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/skincare/ButtonMediator.h"
 #include "scenes/BareRoomMediator.h"
@@ -37,9 +38,12 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
         scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
         return {true, true};
     }
-    case HOUSE_DRESSUP:
-        addBareRoom(scene);
+    case HOUSE_DRESSUP: {
+        DressUpMediator* room = DressUpMediator::create();
+        room->setReaderUINode(GameMain::currentGirlNode());
+        scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
         return {true, true};
+    }
     case HOUSE_MOFABANG:
         addBareRoom(scene);
         return {true, false};
@@ -48,8 +52,20 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
     }
 }
 
-void showRoomWillStart(GameScene*) {}
-void showRoomDidEnd(GameScene*) {}
+void showRoomWillStart(GameScene*) {
+    DressUpMediator* room = DressUpMediator::dressupMediatorInstance;
+    if (!room)
+        return;
+    if (engine::Node* buttons = room->getLeftPanel())
+        buttons->setVisible(false);
+    room->jiaziMoveOut(nullptr);
+}
+
+void showRoomDidEnd(GameScene*) {
+    DressUpMediator* room = DressUpMediator::dressupMediatorInstance;
+    if (room && room->getLeftPanel())
+        room->getLeftPanel()->setVisible(true);
+}
 void storeStickIndex(int) {}
 void stickRoomWillLeave() {}
 void makeupRoomWillLeave() {
