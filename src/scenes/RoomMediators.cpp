@@ -1,5 +1,6 @@
 #include "scenes/RoomMediators.h"
 
+#include "rooms/magicwand/MagicStick.h"
 #include "rooms/skincare/ButtonMediator.h"
 #include "scenes/BareRoomMediator.h"
 #include "scenes/GameMain.h"
@@ -33,9 +34,13 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
     case HOUSE_DRESSUP:
         addBareRoom(scene);
         return {true, true};
-    case HOUSE_MOFABANG:
-        addBareRoom(scene);
+    case HOUSE_MOFABANG: {
+        MagicStick* room = MagicStick::create();
+        scene->addChild(room);
+        room->setTag(ROOM_MEDIATOR_TAG);
+        room->setReaderUINode(GameMain::currentGirlNode());
         return {true, false};
+    }
     default:
         return {false, false};
     }
@@ -43,9 +48,14 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
 
 void showRoomWillStart(GameScene*) {}
 void showRoomDidEnd(GameScene*) {}
-void storeStickIndex(int) {}
-void stickRoomWillLeave() {}
+void storeStickIndex(int stickIndex) {
+    MagicStick::magicStickIndex = stickIndex;
+}
+void stickRoomWillLeave() {
+    if (MagicStick* room = MagicStick::magicStickMediatorInstance)
+        room->decodePrintScreenFace();
+}
 void makeupRoomWillLeave() {}
 engine::Node* capturedRoomPart() {
-    return nullptr;
+    return MagicStick::magicStickMediatorInstance;
 }
