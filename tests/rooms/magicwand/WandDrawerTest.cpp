@@ -13,6 +13,28 @@ constexpr int kSticks = 1;
 constexpr int kPendants = 2;
 constexpr int kStones = 3;
 
+class WandEntered : public ::testing::TestWithParam<int> {};
+
+// The wand chosen in the dress-up room shows its first head, floats, and the room plays its music.
+TEST_P(WandEntered, ShowsTheChosenWandsFirstHead) {
+    const int wand = GetParam();
+    WandRoomRun run(wand);
+    ASSERT_TRUE(run.play("dump entered.json\n")) << run.error();
+    const nlohmann::json& dump = run.dumps()[0];
+    const std::string head = "touwei" + std::to_string(wand) + "_1_mofabang";
+    for (const auto& each : (*named(dump, "touwei"))["children"])
+        EXPECT_EQ(each["visible"], each["name"] == head) << each["name"];
+    EXPECT_EQ((*named(dump, "mofabang"))["actions"], 1); // floating
+    EXPECT_EQ((*named(dump, "zhuomian2_mofabang"))["visible"], false);
+    EXPECT_FALSE(slotsOf(dump, wand).empty());
+    EXPECT_EQ(dump["state"]["houseIndex"], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wands, WandEntered, ::testing::Values(1, 2, 3, 4),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "wand" + std::to_string(info.param);
+                         });
+
 // Head colour 3 on wand 2: that head alone shows, and the stones already set turn clear.
 TEST(WandHeadColour, ShowsThatHeadAndClearsTheStones) {
     WandRoomRun run(2);
