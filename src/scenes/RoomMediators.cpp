@@ -1,6 +1,7 @@
 #include "scenes/RoomMediators.h"
 
 #include "rooms/magicwand/MagicStick.h"
+#include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/skincare/ButtonMediator.h"
 #include "scenes/BareRoomMediator.h"
 #include "scenes/GameMain.h"
@@ -30,7 +31,13 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
         room->setReaderUINode(GameMain::currentGirlNode());
         return {false, true};
     }
-    case HOUSE_MAKEUP:
+    case HOUSE_MAKEUP: {
+        MakeUpMediator* room = MakeUpMediator::create();
+        room->setReaderUINode(GameMain::currentGirlNode());
+        room->_isRefresh = isrefresh;
+        scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
+        return {true, true};
+    }
     case HOUSE_DRESSUP:
         addBareRoom(scene);
         return {true, true};
@@ -55,7 +62,10 @@ void stickRoomWillLeave() {
     if (MagicStick* room = MagicStick::magicStickMediatorInstance)
         room->decodePrintScreenFace();
 }
-void makeupRoomWillLeave() {}
+void makeupRoomWillLeave() {
+    if (MakeUpMediator::makeupMediatorInstance)
+        MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
+}
 engine::Node* capturedRoomPart() {
     return MagicStick::magicStickMediatorInstance;
 }

@@ -2,12 +2,17 @@
 
 // Each room adds its header below, in this order: makeup, dress-up, magic wand.
 #include "rooms/magicwand/MagicStick.h"
+#include "rooms/makeup/MakeUpMediator.h"
 
 namespace OpenRoomList {
 
 // Each room adds one clause, in the order above:
 //     if (Room* room = Room::instance) { room->onListClick(picture, num); return; }
 void listClick(engine::Sprite* picture, int num) {
+    if (MakeUpMediator* room = MakeUpMediator::makeupMediatorInstance) {
+        room->onListClick(picture, num);
+        return;
+    }
     if (MagicStick* room = MagicStick::magicStickMediatorInstance) {
         room->onListClick(picture, num);
         return;

@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
 #include "app/StartScene.h"
+#include "engine/render/RenderTexture.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
 
@@ -40,6 +41,10 @@ void resetGameStatics() {
     data->_huazhuangRewardNodes.clear();
     data->_iconTextSprites.clear();
     data->_listIcons.clear();
+    if (engine::RenderTexture* face = data->getMakeUpRender()) {
+        face->release();
+        data->setMakeUpRender(nullptr);
+    }
 }
 
 } // namespace velvira_test

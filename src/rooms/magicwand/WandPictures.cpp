@@ -1,16 +1,10 @@
 #include "rooms/magicwand/WandPictures.h"
 
+#include "engine/base/Log.h"
+
 #include <array>
-#include <cstdio>
 
 namespace {
-
-// A picture or node name from its numbers; every pattern here is far shorter than the buffer.
-template <typename... Numbers> std::string format(const char* pattern, Numbers... numbers) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, numbers...);
-    return text;
-}
 
 // Slot by slot, the variant of each wand's slots; the last entry of wand 1 serves its slots 6 and more,
 // the other wands place nothing past their row.
@@ -43,11 +37,12 @@ int slotVariant(int wand, int slot) {
 }
 
 std::string slotPicture(int wand, int variant, int index) {
-    return format("zuan%d_%d_%d_%d_mofabang.png", wand, variant, zuanShape(index), zuanColour(index));
+    return engine::formatString("zuan%d_%d_%d_%d_mofabang.png", wand, variant, zuanShape(index),
+                                zuanColour(index));
 }
 
 std::string dragPicture(int index) {
-    return format("zuan%d_%d_da.png", zuanShape(index), zuanColour(index));
+    return engine::formatString("zuan%d_%d_da.png", zuanShape(index), zuanColour(index));
 }
 
 int listItemCount(int type) {
@@ -66,26 +61,26 @@ int listItemCount(int type) {
 std::string iconPicture(int type, int i) {
     switch (type) {
     case 0:
-        return format("yanse%d_gongju.png", i);
+        return engine::formatString("yanse%d_gongju.png", i);
     case 1:
-        return format("gan%d_gongju.png", i);
+        return engine::formatString("gan%d_gongju.png", i);
     case 2:
-        return format("guashi%d_gongju.png", i);
+        return engine::formatString("guashi%d_gongju.png", i);
     default:
-        return format("zuan%d_%d_gongju.png", zuanShape(i - 1), zuanColour(i - 1));
+        return engine::formatString("zuan%d_%d_gongju.png", zuanShape(i - 1), zuanColour(i - 1));
     }
 }
 
 std::string headName(int wand, int colour) {
-    return format("touwei%d_%d_mofabang", wand, colour);
+    return engine::formatString("touwei%d_%d_mofabang", wand, colour);
 }
 
 std::string stickName(int stick) {
-    return format("gan%d_mofabang", stick);
+    return engine::formatString("gan%d_mofabang", stick);
 }
 
 std::string pendantPicture(int pendant) {
-    return format("guashi%d_mofabang.png", pendant);
+    return engine::formatString("guashi%d_mofabang.png", pendant);
 }
 
 } // namespace WandPictures

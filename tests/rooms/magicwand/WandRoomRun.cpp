@@ -28,8 +28,6 @@
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
 
-#include <cstdio>
-
 using namespace engine;
 
 namespace wand_test {
@@ -142,10 +140,8 @@ Vec2 WandRoomRun::slotCentre(int k) const {
 }
 
 std::string at(const char* command, const Vec2& point) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%s %.3f %.3f\n", command, static_cast<double>(point.x),
-                  static_cast<double>(point.y));
-    return line;
+    return formatString("%s %.3f %.3f\n", command, static_cast<double>(point.x),
+                        static_cast<double>(point.y));
 }
 
 std::string WandRoomRun::dragStone(int item, const Vec2& drop) const {
