@@ -2,6 +2,7 @@
 # Checks the Debian packages the build needs; installs the missing ones when run as root,
 # otherwise prints the exact command to run.
 #   --with-fuzz    also the fuzzing tools (clang)
+#   --with-format  also clang-format
 #   --with-arm64   also the 64-bit ARM cross toolchain, its arm64 libraries and qemu to run its tests
 set -euo pipefail
 
@@ -16,6 +17,7 @@ foreign_arch=""
 for option in "$@"; do
     case "$option" in
     --with-fuzz) packages+=(clang libclang-rt-dev) ;;
+    --with-format) packages+=(clang-format) ;;
     --with-arm64)
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
