@@ -27,10 +27,11 @@ case "$mode" in
 *) echo "test.sh: unknown option $mode" >&2; exit 2 ;;
 esac
 
-if bash scripts/deps.sh --with-arm64; then
-    run_preset arm64
-elif [ "$mode" = --arm64 ]; then
-    exit 1
-else
+# Not root: without the cross tools this part is skipped (deps.sh prints how to install them).
+if [ "$(id -u)" -ne 0 ] && ! bash scripts/deps.sh --with-arm64; then
+    [ "$mode" = --arm64 ] && exit 1
     echo "The ARM cross build was skipped: its packages are missing (see above)." >&2
+    exit 0
 fi
+bash scripts/deps.sh --with-arm64
+run_preset arm64
