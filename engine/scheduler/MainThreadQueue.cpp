@@ -16,8 +16,7 @@ bool MainThreadQueue::isMainThread() const {
 }
 
 void MainThreadQueue::runOnMainThread(Task task) {
-    std::thread::id main = _mainThread.load();
-    if (main == std::thread::id() || main == std::this_thread::get_id()) {
+    if (isMainThread()) {
         task();
         return;
     }

@@ -14,8 +14,8 @@ namespace engine {
 // calls arrived. A call made on the main thread itself runs at once.
 //
 // The main thread is the one that runs the frames: the director binds it when it is made and at
-// every frame. Until a thread is bound (the engine has not started) calls run at once, as nothing
-// else can be running the game yet.
+// every frame. A call that comes before any thread is bound (the host called back before the engine
+// started) waits for the first frame.
 class MainThreadQueue {
   public:
     using Task = std::function<void()>;
@@ -24,7 +24,7 @@ class MainThreadQueue {
 
     void bindToCurrentThread();
     bool isMainThread() const;
-    // Runs `task` now on the main thread (or before one is bound), else queues it for the next frame.
+    // Runs `task` now on the main thread, else queues it for the next frame.
     void runOnMainThread(Task task);
     // Runs the queued tasks on the calling thread, the main loop's; tasks queued meanwhile wait for
     // the next drain.

@@ -34,9 +34,14 @@ public final class FullHostSession {
     }
 
     private static void play(String library, String assets, File photos) {
-        Session.start(library, assets);
+        Session.load(library);
+        // A call-back before the engine starts waits for its first frame.
+        HostActivity.cacheRewardDone(true, 1);
+        Session.start(assets);
+        expectState("rewardCount", "0", "start-up, before the first frame");
         expectCalls("start-up, before the first frame");
         frames(1);
+        expectState("rewardCount", "1", "the first frame");
         expectState("screen", "LogoMediator", "the first frame");
         expectCalls("the logo", "HostHelper.hideAdmobJNI");
         seconds(1.5);

@@ -24,7 +24,8 @@ public final class LackingHostSession {
     }
 
     private static void play(String library, String assets, File photos) {
-        Session.start(library, assets);
+        Session.load(library);
+        Session.start(assets);
         frames(1);
         expectCalls("the logo", "HostHelper.hideAdmobJNI");
         seconds(1.5);

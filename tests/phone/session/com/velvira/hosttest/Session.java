@@ -19,8 +19,11 @@ final class Session {
 
     private Session() {}
 
-    static void start(String libraryPath, String assetRoot) {
+    static void load(String libraryPath) {
         System.load(libraryPath);
+    }
+
+    static void start(String assetRoot) {
         GameEngine.nativeStart(assetRoot, WIDTH, HEIGHT);
     }
 
