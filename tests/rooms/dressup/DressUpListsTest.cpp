@@ -121,18 +121,39 @@ INSTANTIATE_TEST_SUITE_P(Videos, DressUpReward,
                              return std::string(info.param.name);
                          });
 
-TEST(DressUpRewardCallBack, BadgesOnTheOpenListButNeverOnTheWands) {
-    ScriptRun r = play(std::string(ENTER_ROOM) + open("button5_dress") +
-                       "host reward 1 2\nwait 0.1\ndump wands.json\n" + open("button6_dress") +
-                       "dump wings.json\nhost reward 1 2\nwait 0.1\ndump again.json\n");
+namespace {
+
+struct CallBackCase {
+    const char* name;
+    const char* button;
+    int badges;
+};
+
+class DressUpRewardCallBack : public ::testing::TestWithParam<CallBackCase> {};
+
+} // namespace
+
+// A list opened before any video was cached gets its badges from the call-back; a second call-back adds
+// none, and the wands never carry one.
+TEST_P(DressUpRewardCallBack, PutsBadgesOnTheOpenListOnce) {
+    const CallBackCase& c = GetParam();
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + open(c.button) + "dump before.json\nhost reward 1 2\nwait 0.1\n" +
+             "dump first.json\nhost reward 1 2\nwait 0.1\ndump second.json\n");
     ASSERT_EQ(r.dumps.size(), 3u);
     EXPECT_EQ(gameData(r.dumps[0])["iconTextSprites"], 0);
-    for (const auto& [picture, badge] : shownIcons(r.dumps[0]))
-        EXPECT_FALSE(badge) << picture;
-    // Built after the video was cached, the wings' list has its badges; a second call-back adds none.
-    EXPECT_EQ(gameData(r.dumps[1])["iconTextSprites"], 4);
-    EXPECT_EQ(gameData(r.dumps[2])["iconTextSprites"], 4);
+    EXPECT_EQ(gameData(r.dumps[1])["iconTextSprites"], c.badges);
+    EXPECT_EQ(gameData(r.dumps[2])["iconTextSprites"], c.badges);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, DressUpRewardCallBack,
+                         ::testing::Values(CallBackCase{"wands", "button5_dress", 0},
+                                           CallBackCase{"wings", "button6_dress", 4},
+                                           // Position 12 lies beyond the list.
+                                           CallBackCase{"shoes", "button4_dress", 3}),
+                         [](const ::testing::TestParamInfo<CallBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 
