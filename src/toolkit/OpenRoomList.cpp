@@ -1,6 +1,7 @@
 #include "toolkit/OpenRoomList.h"
 
 // Each room adds its header below, in this order: makeup, dress-up, magic wand.
+#include "rooms/dressup/DressUpMediator.h"
 #include "rooms/magicwand/MagicStick.h"
 #include "rooms/makeup/MakeUpMediator.h"
 
@@ -11,6 +12,10 @@ namespace OpenRoomList {
 void listClick(engine::Sprite* picture, int num) {
     if (MakeUpMediator* room = MakeUpMediator::makeupMediatorInstance) {
         room->onListClick(picture, num);
+        return;
+    }
+    if (DressUpMediator* room = DressUpMediator::dressupMediatorInstance) {
+        room->onVerticalListClick(picture, num);
         return;
     }
     if (MagicStick* room = MagicStick::magicStickMediatorInstance) {
