@@ -4,6 +4,8 @@
 #include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -90,6 +92,7 @@ void SdlRenderer::pushTarget(SDL_Texture* target, int width, int height, const S
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    clipChanged();
 }
 
 void SdlRenderer::popTarget() {
@@ -97,6 +100,29 @@ void SdlRenderer::popTarget() {
         return;
     _targets.pop_back();
     SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
+    clipChanged();
+}
+
+// SDL keeps its clip per target and counts rows from the top: the clip in force is set again in the
+// target's pixels whenever either changes.
+void SdlRenderer::clipChanged() {
+    if (_targets.empty())
+        return;
+    if (!isClipping()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect clip = getClip();
+    const float height = static_cast<float>(_targets.back().height);
+    const int left = static_cast<int>(std::floor(clip.getMinX()));
+    const int top = static_cast<int>(std::floor(height - clip.getMaxY()));
+    const int right = static_cast<int>(std::ceil(clip.getMaxX()));
+    const int bottom = static_cast<int>(std::ceil(height - clip.getMinY()));
+    // SDL takes an empty rectangle for "no clip"; a clip of nothing is one pixel off the target.
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    if (rect.w <= 0 || rect.h <= 0)
+        rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height, std::uint8_t* rgba) const {
@@ -123,10 +149,12 @@ SDL_Texture* SdlRenderer::offscreenTexture(int width, int height) {
 void SdlRenderer::beginOffscreen(int width, int height) {
     SDL_Texture* texture = width > 0 && height > 0 ? offscreenTexture(width, height) : nullptr;
     _offscreenDrawn.push_back(texture != nullptr);
-    if (texture)
+    if (texture) {
         pushTarget(texture, width, height, kTransparent);
-    else
+        beginClipScope();
+    } else {
         Renderer::beginOffscreen(width, height);
+    }
 }
 
 void SdlRenderer::endOffscreen(Image& pixels) {
@@ -147,6 +175,7 @@ void SdlRenderer::endOffscreen(Image& pixels) {
         pixels.initWithSize(target.width, target.height);
     }
     popTarget();
+    endClipScope();
 }
 
 } // namespace engine

@@ -39,6 +39,9 @@ class SdlRenderer : public Renderer {
     SdlTextureStore& getTextureStore() { return _textures; }
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
+  protected:
+    void clipChanged() override;
+
   private:
     struct Target {
         SDL_Texture* texture;
