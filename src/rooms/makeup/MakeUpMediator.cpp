@@ -38,6 +38,10 @@ void MakeUpMediator::onEnter() {
 void MakeUpMediator::onExit() {
     refresh();
     makeupMediatorInstance = nullptr;
+    // The locked tools and their badges go with this scene: no other room may reach them.
+    GameData* data = GameData::getInstance();
+    data->_rewardLockSprites.clear();
+    data->_huazhuangRewardNodes.clear();
     GameDropMediator::onExit();
 }
 
