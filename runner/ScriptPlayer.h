@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Script.h"
+#include "engine/image/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,4 +44,5 @@ class ScriptPlayer {
     bool _writeFailed = false;
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
+    engine::Image _screenshot; // read back into again for each screenshot
 };

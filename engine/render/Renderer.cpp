@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/image/Image.h"
+#include "engine/image/Texture2D.h"
 
 #include <algorithm>
 
@@ -52,6 +53,16 @@ void Renderer::endClipScope() {
     _clips.resize(_clipScopeStarts.back());
     _clipScopeStarts.pop_back();
     clipChanged();
+}
+
+void NullRenderer::drawTexture(const Texture2D& texture, const AffineTransform&, const Size&,
+                               const Color4B& tint, bool, bool, BlendMode) {
+    if (tint.a == 0 || texture.getPixels().empty())
+        return;
+    std::uint64_t& version = _uploadedVersions[texture.getId()];
+    _lastUpload = texture.changedSince(version);
+    _uploadedBytes += _lastUpload.area() * 4;
+    version = texture.getVersion();
 }
 
 } // namespace engine

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/image/PixelRect.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -55,12 +58,23 @@ class Renderer {
     std::vector<std::size_t> _clipScopeStarts{0};
 };
 
-// Draws nothing: for tests and headless logic. The clips are only recorded.
+// Draws nothing: for tests and headless logic. The clips are only recorded. It records the uploads a
+// drawing backend would make: the whole picture the first time a texture is drawn, then what changed since
+// the version it last saw.
 class NullRenderer : public Renderer {
   public:
-    void drawTexture(const Texture2D&, const AffineTransform&, const Size&, const Color4B&, bool, bool,
-                     BlendMode) override {}
+    void drawTexture(const Texture2D& texture, const AffineTransform&, const Size&, const Color4B& tint, bool,
+                     bool, BlendMode) override;
     void drawSolidRect(const AffineTransform&, const Size&, const Color4B&) override {}
+
+    // Empty when the last drawn texture needed none.
+    const PixelRect& lastUpload() const { return _lastUpload; }
+    std::uint64_t uploadedBytes() const { return _uploadedBytes; }
+
+  private:
+    std::unordered_map<std::uint64_t, std::uint64_t> _uploadedVersions; // by texture id
+    PixelRect _lastUpload;
+    std::uint64_t _uploadedBytes = 0;
 };
 
 } // namespace engine

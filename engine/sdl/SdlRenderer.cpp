@@ -112,11 +112,10 @@ void SdlRenderer::clipChanged() {
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
-bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height,
-                             std::vector<std::uint8_t>& rgba) const {
-    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height, std::uint8_t* rgba) const {
     SDL_SetRenderTarget(_renderer, target);
-    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    const SDL_Rect whole{0, 0, width, height};
+    bool read = SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, rgba, width * 4) == 0;
     if (!read)
         Log::error("sdl", std::string("cannot read pixels back: ") + SDL_GetError());
     SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
@@ -154,11 +153,11 @@ void SdlRenderer::endOffscreen(Image& pixels) {
         Renderer::endOffscreen(pixels);
         return;
     }
-    std::vector<std::uint8_t> rgba;
     const Target target = _targets.back();
-    if (readPixels(target.texture, target.width, target.height, rgba)) {
-        unpremultiply(rgba);
-        pixels.initWithRawData(rgba.data(), target.width, target.height);
+    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
+    if (readPixels(target.texture, target.width, target.height, _readBack.data())) {
+        unpremultiply(_readBack);
+        pixels.initWithRawData(_readBack.data(), target.width, target.height);
     } else {
         pixels.initWithSize(target.width, target.height);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/host/NativeBridge.h"
+#include "rooms/dressup/DressUpMediator.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
@@ -58,6 +59,7 @@ void ADManager::cacheRewardDone(bool done, int count) {
         // The room on stage puts badges back on what is still locked.
         MakeUpMediator::addRewardIcon();
         MakeUpMediator::listRewardIconRefresh();
+        DressUpMediator::listRewardIconRefresh();
     } else {
         Log::debug("ADManager", "_isRewardCacheDone = false");
         _isRewardCacheDone = false;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomList.h"
 
 namespace velvira_test {
 
@@ -39,8 +40,7 @@ void resetGameStatics() {
         *flags = locked;
     data->_rewardLockSprites.clear();
     data->_huazhuangRewardNodes.clear();
-    data->_iconTextSprites.clear();
-    data->_listIcons.clear();
+    RoomList::forgetShownIcons();
     if (engine::RenderTexture* face = data->getMakeUpRender()) {
         face->release();
         data->setMakeUpRender(nullptr);
