@@ -91,7 +91,7 @@ RunResult runVelvira(const RunnerOptions& options) {
         session.host().setDialogs(&*dialogs);
     }
     if (options.rewardCount > 0)
-        Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, 1, options.rewardCount);
+        HostCallbacks::rewardCacheDone(true, options.rewardCount);
 
     HeadlessFrames headlessFrames;
     std::optional<WindowFrames> windowFrames;

@@ -95,11 +95,10 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
         input.dispatchKey(KeyCode::BACK, false);
         return true;
     case ScriptOp::HostReward:
-        Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, command.cached ? 1 : 0,
-                                                           command.count);
+        HostCallbacks::rewardCacheDone(command.cached, command.count);
         return true;
     case ScriptOp::HostBanner:
-        Java_com_velvira_game_ADBannerManager_callback(nullptr, nullptr);
+        HostCallbacks::bannerShown();
         return true;
     case ScriptOp::Dump:
         return writeDump(command.file, error);
