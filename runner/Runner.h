@@ -10,9 +10,10 @@
 
 enum ExitStatus {
     kExitOk = 0,
-    kExitFailure = 1,  // no window or surface, a file not written
-    kExitUsage = 2,    // bad options
-    kExitBadScript = 3 // a bad script line
+    kExitFailure = 1,     // no window or surface, a file not written
+    kExitUsage = 2,       // bad options
+    kExitBadScript = 3,   // a bad script line, or a dump or screenshot it names that cannot be written
+    kExitSignalBase = 128 // stopped by SIGINT or SIGTERM: 128 + the signal, as a shell reports it
 };
 
 struct RunResult {

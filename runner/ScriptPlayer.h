@@ -9,6 +9,7 @@
 
 class EventRecord;
 class FrameDriver;
+class GameInput;
 
 struct WrittenDump {
     std::string path;
@@ -19,11 +20,11 @@ struct WrittenDump {
 class ScriptPlayer {
   public:
     // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
-    ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir);
+    ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
 
-    // BadLine: a target was not found; WriteFailed: a dump or screenshot could not be written; `error()`
-    // then names the line and what went wrong. Stopped: the window was closed.
-    enum class Outcome { Done, Stopped, BadLine, WriteFailed };
+    // BadLine: a target was not found, or a dump or screenshot could not be written; `error()` then
+    // names the line and what went wrong. Stopped: the window was closed or the run was interrupted.
+    enum class Outcome { Done, Stopped, BadLine };
     Outcome play(const Script& script);
 
     const std::string& error() const { return _error; }
@@ -33,14 +34,15 @@ class ScriptPlayer {
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
     std::string outputPath(const std::string& file) const;
     bool run(const ScriptCommand& command, std::string& error);
+    bool waitFrames(long frames);
     bool writeDump(const std::string& file, std::string& error);
     bool writeScreenshot(const std::string& file, std::string& error);
 
     FrameDriver& _frames;
+    GameInput& _input;
     EventRecord& _record;
     std::string _outputDir;
     std::string _error;
-    bool _writeFailed = false;
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
 };

@@ -1,6 +1,7 @@
 #include "render/HeadlessView.h"
 
 #include "DesktopHost.h"
+#include "GameInput.h"
 #include "WindowFrames.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
@@ -68,7 +69,8 @@ class WindowInputTest : public HeadlessViewTest {
 
 TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
     DesktopHost host("photos", nullptr);
-    WindowFrames frames(kSize, host);
+    GameInput input;
+    WindowFrames frames(kSize, host, input);
     pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     pushMouse(SDL_MOUSEMOTION, 12, 30);
@@ -83,7 +85,8 @@ TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
 
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
     DesktopHost host("photos", nullptr);
-    WindowFrames frames(kSize, host);
+    GameInput input;
+    WindowFrames frames(kSize, host, input);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

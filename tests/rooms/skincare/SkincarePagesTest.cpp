@@ -37,8 +37,8 @@ TEST_P(SkincareSnap, SnapsTheStripToAPage) {
     if (c.fromPage > 0)
         script += swipeToPage(c.fromPage);
     float end = 384.0f + c.swipe;
-    script += "down 384 30\n" + moveTo(end, 30) + "dump released.json\nup " + std::to_string(end) +
-              " 30\nwait 0.3\n" + "dump snapped.json\n";
+    script += "down 384 30\n" + moveTo(end, 30) + "wait 1 frames\ndump released.json\nup " +
+              std::to_string(end) + " 30\nwait 0.3\n" + "dump snapped.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_DOUBLE_EQ(strip(r.dumps[0])["position"][0].get<double>(), -768.0 * c.fromPage + c.swipe);
