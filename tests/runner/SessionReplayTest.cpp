@@ -1,5 +1,6 @@
 #include "support/GameStatics.h"
 #include "support/GraphicsDrivers.h"
+#include "support/PushedInput.h"
 #include "support/TempFolder.h"
 
 #include "NodeFinder.h"
@@ -8,8 +9,6 @@
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
 
 #include <fstream>
 #include <functional>
@@ -30,30 +29,9 @@ std::string contentsOf(const std::string& path) {
     return text.str();
 }
 
-void pushMouse(Uint32 type, int x, int y) {
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
 // A world point as a window pixel: rows count down from the top.
 void pushMouseAtWorld(Uint32 type, float x, float y) {
     pushMouse(type, static_cast<int>(x), kHeight - static_cast<int>(y));
-}
-
-void pushEvent(Uint32 type, SDL_Keycode key = SDLK_UNKNOWN) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.keysym.sym = key;
-    SDL_PushEvent(&event);
 }
 
 void pushTapOn(const std::string& name, bool byPicture) {
@@ -85,12 +63,12 @@ std::map<int, std::function<void()>> playerInput() {
         {play + 43, [] { pushMouseAtWorld(SDL_MOUSEBUTTONUP, 84, 30); }},
         {play + 70,
          [] {
-             pushEvent(SDL_KEYDOWN, SDLK_ESCAPE);
-             pushEvent(SDL_KEYUP, SDLK_ESCAPE);
+             pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+             pushKey(SDL_KEYUP, SDLK_ESCAPE);
          }},
         {play + 75, [] { pushTapOn("anniu3.png", true); }},
         {play + 140, [] { pushTapOn("anniu2.png", true); }},
-        {play + 220, [] { pushEvent(SDL_QUIT); }},
+        {play + 220, [] { pushKey(SDL_QUIT); }},
     };
 }
 

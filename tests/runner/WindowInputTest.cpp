@@ -1,4 +1,5 @@
 #include "render/HeadlessView.h"
+#include "support/PushedInput.h"
 
 #include "DesktopHost.h"
 #include "GameInput.h"
@@ -10,6 +11,8 @@
 #include <vector>
 
 using namespace engine;
+using velvira_test::pushKey;
+using velvira_test::pushMouse;
 
 namespace {
 
@@ -41,27 +44,6 @@ class WindowInputTest : public HeadlessViewTest {
         director.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, listener);
         director.runWithScene(scene);
         director.step();
-    }
-
-    static void pushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
-
-    static void pushKey(Uint32 type, SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
     }
 
     std::vector<std::string> heard;
