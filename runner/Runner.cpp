@@ -5,6 +5,7 @@
 #include "FrameDriver.h"
 #include "GameAudio.h"
 #include "GameInput.h"
+#include "Monkey.h"
 #include "SceneDump.h"
 #include "SdlHostDialogs.h"
 #include "SessionScript.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -134,6 +136,23 @@ void noteStopSignal(RunResult& result) {
     }
 }
 
+// The high-water mark of the process's memory, in MiB (0 where the system does not say).
+long peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+void reportMonkey(const RunnerOptions& options, const RunResult& result) {
+    std::string rooms;
+    for (int room : result.monkeyRooms)
+        rooms += " " + std::to_string(room);
+    std::fprintf(stderr, "velvira: monkey played %ld events; rooms reached:%s; peak memory %ld MiB\n",
+                 options.monkeyEvents, rooms.empty() ? " none" : rooms.c_str(), peakMemoryMiB());
+}
+
 } // namespace
 
 RunResult runVelvira(const RunnerOptions& commandLine) {
@@ -202,8 +221,12 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     if (outcome == ScriptPlayer::Outcome::BadLine) {
         result.exitStatus = kExitBadScript;
         result.error = player.error();
-    } else if (outcome == ScriptPlayer::Outcome::Done && windowFrames) {
-        windowFrames->runInteractive();
+    } else if (outcome == ScriptPlayer::Outcome::Done) {
+        MonkeyPlayer monkey(frames, input, seed);
+        const bool going = options.monkeyEvents == 0 || monkey.play(options.monkeyEvents);
+        result.monkeyRooms = monkey.roomsReached();
+        if (going && windowFrames)
+            windowFrames->runInteractive();
     }
     noteStopSignal(result);
     session.host().setDialogs(nullptr);
@@ -231,6 +254,8 @@ int velviraMain(const std::vector<std::string>& arguments) {
         return kExitOk;
     }
     RunResult result = runVelvira(parsed.options);
+    if (parsed.options.monkeyEvents > 0)
+        reportMonkey(parsed.options, result);
     if (!result.error.empty())
         std::fprintf(stderr, "velvira: %s\n", result.error.c_str());
     if (result.exitStatus == kExitUsage)

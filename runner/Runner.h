@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct RunResult {
     std::string error; // what went wrong, for the person at the terminal
     std::vector<WrittenDump> dumps;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    std::set<int> monkeyRooms; // the rooms the monkey saw on stage
 };
 
 // Starts the game as the host does, plays the script, goes on interactively in a window, and leaves the

@@ -39,8 +39,10 @@ std::string usageText() {
            "                        count, every touch, back key and host call-back, the frames between);\n"
            "                        --headless --script FILE replays it exactly\n"
            "  --dump-at-exit FILE   write a scene dump (scene, state, event record) when the run ends\n"
+           "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
+           "                        scripts/monkey.sh); with --save-session the play is replayable\n"
            "  --help                show this text\n"
-           "A headless run needs a script.\n";
+           "A headless run needs a script or the monkey.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
@@ -89,13 +91,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             o.saveSession = value;
         } else if (name == "--dump-at-exit") {
             o.dumpAtExit = value;
+        } else if (name == "--monkey") {
+            if (!parseNumber(value, o.monkeyEvents) || o.monkeyEvents < 1)
+                return fail("--monkey wants a whole number of events, 1 or more, not \"" + value + "\"");
         } else {
             return fail("unknown option " + name);
         }
         if (value.empty())
             return fail(name + " needs a value");
     }
-    if (o.headless && o.script.empty() && !parsed.help)
-        return fail("--headless needs --script: without one no time passes");
+    if (o.headless && o.script.empty() && o.monkeyEvents == 0 && !parsed.help)
+        return fail("--headless needs --script or --monkey: without one no time passes");
     return parsed;
 }

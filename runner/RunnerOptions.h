@@ -19,6 +19,7 @@ struct RunnerOptions {
     std::string record;
     std::string saveSession; // write the session as a replayable script
     std::string dumpAtExit;  // write a scene dump when the run ends
+    long monkeyEvents = 0;   // random play of this many events after the script
     // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
     std::function<void()> beforeWindowFrame;
     // Not a command-line option: where the script's relative dump and screenshot paths are written
