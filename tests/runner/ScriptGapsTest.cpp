@@ -1,3 +1,4 @@
+#include "support/GraphicsDrivers.h"
 #include "support/ScriptRun.h"
 
 #include "Runner.h"
@@ -61,6 +62,7 @@ TEST(ScriptGapsRunner, AFolderIsNotAScript) {
 
 // A file name that is not UTF-8 reaches the dump, the record file and the log without stopping the run.
 TEST(StrayBytes, AreWrittenIntoDumpsRecordsAndTheLogSafely) {
+    keepGraphicsDriversLoaded();
     TempFolder folder;
     folder.write("s.script", "wait 0.1\nscreenshot \xff.png\ndump d.json\n");
     RunnerOptions options;
