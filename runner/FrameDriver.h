@@ -1,6 +1,6 @@
 #pragma once
 
-class GameInput;
+#include "GameInput.h"
 
 // Advances the game by one frame of 1/60 s. Headless frames take no time; a window's are paced to
 // 60 a second and take the person's input.
@@ -13,9 +13,12 @@ class FrameDriver {
 
 class HeadlessFrames : public FrameDriver {
   public:
+    // Frames through the run's input path; without one, through a path of its own (no session script).
     explicit HeadlessFrames(GameInput& input) : _input(input) {}
+    HeadlessFrames() : _input(_ownInput) {}
     bool advanceFrame() override;
 
   private:
+    GameInput _ownInput;
     GameInput& _input;
 };

@@ -3,9 +3,9 @@
 #include "DesktopHost.h"
 #include "EventRecord.h"
 #include "FrameDriver.h"
-#include "GameAudio.h"
 #include "GameInput.h"
 #include "Monkey.h"
+#include "RunSession.h"
 #include "SceneDump.h"
 #include "SdlHostDialogs.h"
 #include "SessionScript.h"
@@ -13,11 +13,9 @@
 #include "WindowFrames.h"
 #include "app/HostCallbacks.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Application.h"
 #include "engine/sdl/SdlGLView.h"
 
 #include <chrono>
@@ -66,46 +64,6 @@ std::uint32_t chooseSeed(const RunnerOptions& options) {
     auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::fprintf(stderr, "velvira: seed %u (give --seed %u to play this run again)\n", seed, seed);
     return seed;
-}
-
-// The engine's backends for one run, put back to their defaults when the run ends.
-class RunSession {
-  public:
-    explicit RunSession(const RunnerOptions& options) {
-        useSdlGLView({options.width, options.height, options.headless});
-        installGameAudio(options.headless);
-        auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
-        _host = host.get();
-        NativeBridge::setInstance(std::move(host));
-        _record = std::make_unique<EventRecord>(_host, options.record);
-    }
-    ~RunSession() {
-        Director::getInstance().reset();
-        delete Application::getInstance();
-        _record.reset();
-        NativeBridge::setInstance(nullptr);
-        AudioEngine::setInstance(nullptr);
-        GLView::setFactory(nullptr);
-    }
-    RunSession(const RunSession&) = delete;
-    RunSession& operator=(const RunSession&) = delete;
-
-    DesktopHost& host() { return *_host; }
-    EventRecord& record() { return *_record; }
-
-  private:
-    DesktopHost* _host = nullptr;
-    std::unique_ptr<EventRecord> _record;
-};
-
-// Start-up as the host does it: the native start hook makes the application, then the surface
-// attributes, the view (so the window carries the game's name), then the launch.
-void launchGame() {
-    engine_app_init();
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    Director::getInstance().setOpenGLView(GLView::create("Velvira"));
-    app->applicationDidFinishLaunching();
 }
 
 // The script's head takes the place of the same options.

@@ -127,9 +127,8 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
     std::string path = outputPath(file);
     Director& director = Director::getInstance();
     director.drawScene();
-    Image picture;
     GLView* view = director.getOpenGLView();
-    if (!view || !view->readFramePixels(picture) || !picture.saveToFile(path)) {
+    if (!view || !view->readFramePixels(_screenshot) || !_screenshot.saveToFile(path, PngCompression::Fast)) {
         error = "cannot write the screenshot \"" + path + "\"";
         return false;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GameInput.h"
 #include "Script.h"
+#include "engine/image/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,6 @@
 
 class EventRecord;
 class FrameDriver;
-class GameInput;
 
 struct WrittenDump {
     std::string path;
@@ -21,6 +22,9 @@ class ScriptPlayer {
   public:
     // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
     ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
+    // Input through a path of its own (no session script).
+    ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
+        : ScriptPlayer(frames, _ownInput, record, std::move(outputDir)) {}
 
     // BadLine: a target was not found, or a dump or screenshot could not be written; `error()` then
     // names the line and what went wrong. Stopped: the window was closed or the run was interrupted.
@@ -38,6 +42,7 @@ class ScriptPlayer {
     bool writeDump(const std::string& file, std::string& error);
     bool writeScreenshot(const std::string& file, std::string& error);
 
+    GameInput _ownInput;
     FrameDriver& _frames;
     GameInput& _input;
     EventRecord& _record;
@@ -45,4 +50,5 @@ class ScriptPlayer {
     std::string _error;
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
+    engine::Image _screenshot; // read back into again for each screenshot
 };

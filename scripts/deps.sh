@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian packages the build needs; installs the missing ones when run as root,
-# otherwise prints the exact command to run.
+# otherwise prints the exact command to run. `--with-fuzz` adds clang, `--with-format` clang-format.
 set -euo pipefail
 
 packages=(
@@ -9,9 +9,12 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-if [ "${1:-}" = "--with-fuzz" ]; then
-    packages+=(clang libclang-rt-dev)
-fi
+for option in "$@"; do
+    case "$option" in
+    --with-fuzz) packages+=(clang libclang-rt-dev) ;;
+    --with-format) packages+=(clang-format) ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,20 @@
-// A busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px, drawn
-// headless at 1080 × 1920 through the SDL view. Reported per frame, with the SDL renderer backend used;
+// Frame cost headless at 1080 × 1920 through the SDL view, split into the main thread's submit time and
+// the rasteriser's time, which runs on one thread here (LP_NUM_THREADS, unless set already).
+// A synthetic busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px;
 // the background alone (0 sprites) shows the fixed cost of a frame.
+// Real game frames: the title screen with its particles, the skin-care room with a mask being painted,
+// the show state. Each frame drawn is one more frame of game time.
+// Screenshots as a script takes them (draw, read back, write the PNG), and the read-back and PNG alone.
+#include "FrameTiming.h"
+#include "GameFrames.h"
+
+#include "EventRecord.h"
+#include "FrameDriver.h"
+#include "Script.h"
+#include "ScriptPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -11,14 +23,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+constexpr int kWidth = GameFrames::kWidth;
+constexpr int kHeight = GameFrames::kHeight;
 constexpr int kSprites = 200;
 constexpr int kSpriteSize = 256;
 
@@ -62,8 +75,18 @@ Scene* busyScene(int count) {
     return scene;
 }
 
-void BM_BusySceneFrame(benchmark::State& state) {
+// Before the first view is made.
+void headlessOnOneRasterThread() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "1", 0);
+}
+
+SdlGLView* frameView() {
+    return dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
+}
+
+void BM_BusySceneFrame(benchmark::State& state) {
+    headlessOnOneRasterThread();
     Director& director = Director::getInstance();
     SdlGLView* view = SdlGLView::create("bench", {kWidth, kHeight, true});
     if (!view) {
@@ -73,18 +96,93 @@ void BM_BusySceneFrame(benchmark::State& state) {
     director.setOpenGLView(view);
     director.runWithScene(busyScene(static_cast<int>(state.range(0))));
     director.step(); // puts the scene on stage and uploads the textures
-    auto& renderer = dynamic_cast<SdlRenderer&>(view->getRenderer());
-    for (auto _ : state) {
-        director.drawScene();
-        // The GPU works behind the calls: wait for the frame to be finished.
-        SDL_RenderFlush(renderer.getSdlRenderer());
-        std::uint8_t pixel[4];
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(renderer.getSdlRenderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-        benchmark::DoNotOptimize(pixel);
-    }
-    state.SetLabel("SDL renderer: " + view->getBackendName());
+    for (auto _ : state)
+        recordFrame(state, drawTimedFrame(*view));
+    addFrameCounters(state, *view);
     director.reset();
+}
+
+// Logo, then the title screen with its particles.
+const char* const kTitle = "wait 2.5\n";
+// The start button, the intro scroll, the mint puff held on the face and moved over it.
+const char* const kSkincareMask = R"(wait 2.5
+tap @begin2_start
+wait 4
+down 165 110
+wait 0.2
+move 330 560
+move 384 600
+move 438 560
+wait 0.3
+)";
+// On through the rooms to the show state.
+const char* const kShow = R"(wait 2.5
+tap @begin2_start
+wait 4
+tap @pic:anniu3.png
+wait 1.1
+tap @pic:anniu4.png
+wait 0.3
+tap @pic:anniu2.png
+wait 1.0
+tap @pic:anniu2.png
+wait 1.2
+tap @pic:anniu2.png
+wait 1.5
+)";
+
+void BM_GameFrame(benchmark::State& state, const char* script) {
+    headlessOnOneRasterThread();
+    GameFrames game(script);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    SdlGLView* view = frameView();
+    for (auto _ : state) {
+        game.advance();
+        recordFrame(state, drawTimedFrame(*view));
+    }
+    addFrameCounters(state, *view);
+}
+
+void BM_Screenshot(benchmark::State& state, const char* script) {
+    headlessOnOneRasterThread();
+    GameFrames game(script);
+    Script shot;
+    ScriptError bad;
+    parseScript("screenshot bench-shot.png\n", shot, bad);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    EventRecord record(nullptr, "");
+    HeadlessFrames frames;
+    ScriptPlayer player(frames, record, folder.string());
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    for (auto _ : state)
+        if (player.play(shot) != ScriptPlayer::Outcome::Done)
+            state.SkipWithError(player.error().c_str());
+    state.counters["png_bytes"] = static_cast<double>(std::filesystem::file_size(folder / "bench-shot.png"));
+    std::filesystem::remove(folder / "bench-shot.png");
+}
+
+// What a screenshot adds to the frame it shows: the read-back and the PNG.
+void BM_ScreenshotSave(benchmark::State& state, const char* script) {
+    headlessOnOneRasterThread();
+    GameFrames game(script);
+    if (!game.error().empty()) {
+        state.SkipWithError(game.error().c_str());
+        return;
+    }
+    SdlGLView* view = frameView();
+    drawTimedFrame(*view);
+    const std::string path = (std::filesystem::temp_directory_path() / "bench-save.png").string();
+    Image picture;
+    for (auto _ : state)
+        if (!view->readFramePixels(picture) || !picture.saveToFile(path, PngCompression::Fast))
+            state.SkipWithError("cannot save the frame");
+    std::filesystem::remove(path);
 }
 
 } // namespace
@@ -94,5 +192,13 @@ BENCHMARK(BM_BusySceneFrame)
     ->Arg(kSprites)
     ->ArgName("sprites")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_GameFrame, title, kTitle)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_GameFrame, skincare_mask, kSkincareMask)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_GameFrame, show, kShow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Screenshot, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Screenshot, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK_MAIN();

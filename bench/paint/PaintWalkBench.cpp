@@ -1,9 +1,11 @@
 // A worst-case stroke-manager tick on a 1024 x 1024 picture: a full batch of brush circles of radius
 // 50 (100 for copy and clear, 50 for cover), with and without a mask, walked by the plain reference
-// and by the game's walk in the same process, so that their ratio holds on a busy machine.
+// and by the game's walk in the same process, so that their ratio holds on a busy machine. Then whole
+// ticks of a short stroke on pictures of several sizes, with the bytes each tick uploads.
 #include "PaintSamples.h"
 #include "ProductionWalk.h"
 #include "ReferenceWalk.h"
+#include "StrokeTick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +62,23 @@ void registerTicks(const char* name, DRAWTYPE type) {
     }
 }
 
+// The upload follows the stroke: more points, more bytes; a bigger picture, the same.
+void BM_StrokeTick(benchmark::State& state) {
+    StrokeTick tick(static_cast<int>(state.range(0)));
+    const auto points = static_cast<int>(state.range(1));
+    std::uint64_t uploaded = 0;
+    for (auto _ : state)
+        uploaded += tick.run(points);
+    state.counters["upload_bytes_per_tick"] =
+        benchmark::Counter(static_cast<double>(uploaded) / static_cast<double>(state.iterations()));
+}
+
 } // namespace
+
+BENCHMARK(BM_StrokeTick)
+    ->ArgsProduct({{1024, 2048}, {10, 100}})
+    ->ArgNames({"side", "points"})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     registerTicks("copy", DRAW_COPY);

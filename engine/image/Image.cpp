@@ -46,8 +46,8 @@ bool Image::initWithSize(int width, int height) {
     return true;
 }
 
-bool Image::saveToFile(const std::string& fullPath) const {
-    std::string error = encodePngFile(fullPath, _width, _height, _pixels.data());
+bool Image::saveToFile(const std::string& fullPath, PngCompression compression) const {
+    std::string error = encodePngFile(fullPath, _width, _height, _pixels.data(), compression);
     if (!error.empty()) {
         Log::error("image", "cannot write \"" + fullPath + "\": " + error);
         return false;

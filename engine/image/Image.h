@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/image/PngCodec.h"
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,7 @@ class Image : public Ref {
     bool isEmpty() const { return _pixels.empty(); }
 
     // Writes a PNG with alpha to a full path; false with a logged reason on failure.
-    bool saveToFile(const std::string& fullPath) const;
+    bool saveToFile(const std::string& fullPath, PngCompression compression = PngCompression::Small) const;
 
   private:
     std::vector<std::uint8_t> _pixels;

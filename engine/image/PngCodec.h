@@ -15,7 +15,12 @@ struct DecodedPicture {
 
 // Any PNG colour type becomes 8-bit RGBA.
 DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes);
+// How hard the encoder works: Fast for pictures read back by tools and tests (screenshots), several times
+// quicker and somewhat bigger; Small for pictures kept or handed on.
+enum class PngCompression { Small, Fast };
+
 // Writes 8-bit RGBA; returns the reason on failure, empty on success.
-std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
+std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba,
+                          PngCompression compression = PngCompression::Small);
 
 } // namespace engine

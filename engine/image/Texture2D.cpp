@@ -2,6 +2,8 @@
 
 #include "engine/image/Image.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::uint64_t nextTextureId = 1;
@@ -21,7 +23,7 @@ bool Texture2D::initWithRawData(const std::uint8_t* rgba, int width, int height)
     _width = width;
     _height = height;
     _pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-    ++_version;
+    replaceAll();
     return true;
 }
 
@@ -29,7 +31,54 @@ bool Texture2D::updateWithData(const std::uint8_t* rgba, int width, int height) 
     if (width != _width || height != _height)
         return initWithRawData(rgba, width, height);
     std::copy(rgba, rgba + _pixels.size(), _pixels.begin());
+    replaceAll();
+    return true;
+}
+
+void Texture2D::replaceAll() {
     ++_version;
+    _wholeVersion = _version;
+    _changeCount = 0;
+    _opaque = regionIsOpaque(PixelRect::whole(_width, _height));
+}
+
+bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) {
+    const PixelRect clipped = region.clippedTo(_width, _height);
+    if (!rgba || clipped.isEmpty() || _pixels.empty())
+        return false;
+    const std::size_t stride = static_cast<std::size_t>(_width) * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(clipped.width) * 4;
+    for (int row = clipped.y; row < clipped.y + clipped.height; ++row) {
+        const std::size_t offset = row * stride + static_cast<std::size_t>(clipped.x) * 4;
+        std::copy(rgba + offset, rgba + offset + rowBytes,
+                  _pixels.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+    ++_version;
+    _changes[_changeCount % kChangesKept] = {_version, clipped};
+    ++_changeCount;
+    _opaque = _opaque && regionIsOpaque(clipped);
+    return true;
+}
+
+PixelRect Texture2D::changedSince(std::uint64_t version) const {
+    if (version >= _version)
+        return {};
+    const std::uint64_t missed = _version - version;
+    if (version < _wholeVersion || missed > std::min<std::uint64_t>(_changeCount, kChangesKept))
+        return PixelRect::whole(_width, _height);
+    PixelRect changed;
+    for (std::uint64_t i = 0; i < missed; ++i)
+        changed = changed.united(_changes[(_changeCount - 1 - i) % kChangesKept].region);
+    return changed;
+}
+
+bool Texture2D::regionIsOpaque(const PixelRect& region) const {
+    for (int row = region.y; row < region.y + region.height; ++row) {
+        const std::uint8_t* pixel = _pixels.data() + (static_cast<std::size_t>(row) * _width + region.x) * 4;
+        for (int column = 0; column < region.width; ++column, pixel += 4)
+            if (pixel[3] != 255)
+                return false;
+    }
     return true;
 }
 

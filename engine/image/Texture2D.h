@@ -2,7 +2,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/image/PixelRect.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,8 +13,8 @@ namespace engine {
 
 class Image;
 
-// A picture ready to draw. It keeps its RGBA pixels; the drawing backend uploads them and uploads
-// again only when the version changes.
+// A picture ready to draw. It keeps its RGBA pixels; the drawing backend uploads them and, when the
+// version changes, uploads again what changed since the version it holds.
 class Texture2D : public Ref {
   public:
     Texture2D();
@@ -20,6 +22,15 @@ class Texture2D : public Ref {
     bool initWithRawData(const std::uint8_t* rgba, int width, int height);
     // Same size: the pixels are replaced in place, no reallocation.
     bool updateWithData(const std::uint8_t* rgba, int width, int height);
+    // Copies only `region` (clipped to the texture) from `rgba`, a picture of the texture's size.
+    // False, changing nothing, when the region is empty or the texture has no pixels.
+    bool updateRegion(const std::uint8_t* rgba, const PixelRect& region);
+    // What a copy made at `version` must take again to match the pixels now: nothing when it is the
+    // current version, the whole picture when the changes in between are no longer known.
+    PixelRect changedSince(std::uint64_t version) const;
+    // Every pixel fully opaque: it may be drawn without blending. Decided when the pixels are set; a
+    // region update can only take it away.
+    bool isOpaque() const { return _opaque; }
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -32,11 +43,27 @@ class Texture2D : public Ref {
     void setFileName(const std::string& name) { _fileName = name; }
 
   private:
+    // The region a version changed. Region updates come in small steps (a paint tick each), so a few
+    // are enough for every drawing backend to catch up.
+    struct Change {
+        std::uint64_t version = 0;
+        PixelRect region;
+    };
+    static constexpr std::size_t kChangesKept = 8;
+
+    void replaceAll();
+    bool regionIsOpaque(const PixelRect& region) const;
+
     std::vector<std::uint8_t> _pixels;
     int _width = 0;
     int _height = 0;
     std::uint64_t _id;
     std::uint64_t _version = 0;
+    bool _opaque = false;
+    // The versions after the last whole replacement, newest at _changes[(_changeCount - 1) % kChangesKept].
+    std::array<Change, kChangesKept> _changes{};
+    std::uint64_t _changeCount = 0;
+    std::uint64_t _wholeVersion = 0; // the version of the last whole replacement
     std::string _fileName;
 };
 

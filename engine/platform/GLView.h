@@ -26,7 +26,7 @@ class GLView : public Ref {
     virtual void beginFrame() {}
     virtual void endFrame() {}
     // The pixels of the last frame drawn (first row = top), frame-sized; a view without pixels gives
-    // a transparent picture.
+    // a transparent picture. A frame-sized `out` keeps its buffer.
     virtual bool readFramePixels(Image& out);
     const std::string& getViewName() const { return _viewName; }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/image/PixelRect.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -34,16 +37,44 @@ class Renderer {
     // Gives the off-screen picture's pixels (straight alpha, first row = top) and draws where it drew before.
     virtual void endOffscreen(Image& pixels);
 
+    // Clipping: until the matching popClip only what lies inside the world rectangle is drawn. A clip
+    // inside a clip draws only where both overlap. Each off-screen picture starts unclipped, and the clips
+    // in force before it come back at its end.
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    bool isClipping() const { return _clips.size() > _clipScopeStarts.back(); }
+    // The clip in force; meaningful while isClipping.
+    Rect getClip() const { return isClipping() ? _clips.back() : Rect(); }
+
+  protected:
+    // A backend applies the clip in force (or none) to what it draws next.
+    virtual void clipChanged() {}
+    void beginClipScope();
+    void endClipScope();
+
   private:
     std::vector<Size> _offscreenSizes;
+    std::vector<Rect> _clips;
+    std::vector<std::size_t> _clipScopeStarts{0};
 };
 
-// Draws nothing: for tests and headless logic.
+// Draws nothing: for tests and headless logic. The clips are only recorded. It records the uploads a
+// drawing backend would make: the whole picture the first time a texture is drawn, then what changed since
+// the version it last saw.
 class NullRenderer : public Renderer {
   public:
-    void drawTexture(const Texture2D&, const AffineTransform&, const Size&, const Color4B&, bool, bool,
-                     BlendMode) override {}
+    void drawTexture(const Texture2D& texture, const AffineTransform&, const Size&, const Color4B& tint, bool,
+                     bool, BlendMode) override;
     void drawSolidRect(const AffineTransform&, const Size&, const Color4B&) override {}
+
+    // Empty when the last drawn texture needed none.
+    const PixelRect& lastUpload() const { return _lastUpload; }
+    std::uint64_t uploadedBytes() const { return _uploadedBytes; }
+
+  private:
+    std::unordered_map<std::uint64_t, std::uint64_t> _uploadedVersions; // by texture id
+    PixelRect _lastUpload;
+    std::uint64_t _uploadedBytes = 0;
 };
 
 } // namespace engine

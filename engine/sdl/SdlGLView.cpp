@@ -110,10 +110,11 @@ void SdlGLView::endFrame() {
 }
 
 bool SdlGLView::readFramePixels(Image& out) {
-    std::vector<std::uint8_t> rgba;
-    if (!_renderer->readPixels(_frame, _options.width, _options.height, rgba))
+    // A picture of the frame's size is read into as it is: one buffer serves every screenshot.
+    if ((out.getWidth() != _options.width || out.getHeight() != _options.height) &&
+        !out.initWithSize(_options.width, _options.height))
         return false;
-    return out.initWithRawData(rgba.data(), _options.width, _options.height);
+    return _renderer->readPixels(_frame, _options.width, _options.height, out.getData());
 }
 
 std::string SdlGLView::getBackendName() const {

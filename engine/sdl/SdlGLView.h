@@ -33,6 +33,8 @@ class SdlGLView : public GLView {
     bool readFramePixels(Image& out) override;
 
     SDL_Window* getWindow() const { return _window; }
+    // The target texture each frame is drawn into.
+    SDL_Texture* getFrameTexture() const { return _frame; }
     bool isHeadless() const { return _options.headless; }
     // The SDL renderer backend in use: "opengl", "opengles2", "software", ...
     std::string getBackendName() const;

@@ -4,6 +4,8 @@
 #include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -77,6 +79,7 @@ void SdlRenderer::pushTarget(SDL_Texture* target, int width, int height, const S
     SDL_SetRenderTarget(_renderer, target);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    clipChanged();
 }
 
 void SdlRenderer::popTarget() {
@@ -84,13 +87,35 @@ void SdlRenderer::popTarget() {
         return;
     _targets.pop_back();
     SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
+    clipChanged();
 }
 
-bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height,
-                             std::vector<std::uint8_t>& rgba) const {
-    rgba.resize(static_cast<std::size_t>(width) * height * 4);
+// SDL keeps its clip per target and counts rows from the top: the clip in force is set again in the
+// target's pixels whenever either changes.
+void SdlRenderer::clipChanged() {
+    if (_targets.empty())
+        return;
+    if (!isClipping()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect clip = getClip();
+    const float height = static_cast<float>(_targets.back().height);
+    const int left = static_cast<int>(std::floor(clip.getMinX()));
+    const int top = static_cast<int>(std::floor(height - clip.getMaxY()));
+    const int right = static_cast<int>(std::ceil(clip.getMaxX()));
+    const int bottom = static_cast<int>(std::ceil(height - clip.getMinY()));
+    // SDL takes an empty rectangle for "no clip"; a clip of nothing is one pixel off the target.
+    SDL_Rect rect{left, top, right - left, bottom - top};
+    if (rect.w <= 0 || rect.h <= 0)
+        rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+bool SdlRenderer::readPixels(SDL_Texture* target, int width, int height, std::uint8_t* rgba) const {
     SDL_SetRenderTarget(_renderer, target);
-    bool read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+    const SDL_Rect whole{0, 0, width, height};
+    bool read = SDL_RenderReadPixels(_renderer, &whole, SDL_PIXELFORMAT_RGBA32, rgba, width * 4) == 0;
     if (!read)
         Log::error("sdl", std::string("cannot read pixels back: ") + SDL_GetError());
     SDL_SetRenderTarget(_renderer, _targets.empty() ? nullptr : _targets.back().texture);
@@ -111,10 +136,12 @@ SDL_Texture* SdlRenderer::offscreenTexture(int width, int height) {
 void SdlRenderer::beginOffscreen(int width, int height) {
     SDL_Texture* texture = width > 0 && height > 0 ? offscreenTexture(width, height) : nullptr;
     _offscreenDrawn.push_back(texture != nullptr);
-    if (texture)
+    if (texture) {
         pushTarget(texture, width, height, kTransparent);
-    else
+        beginClipScope();
+    } else {
         Renderer::beginOffscreen(width, height);
+    }
 }
 
 void SdlRenderer::endOffscreen(Image& pixels) {
@@ -126,15 +153,16 @@ void SdlRenderer::endOffscreen(Image& pixels) {
         Renderer::endOffscreen(pixels);
         return;
     }
-    std::vector<std::uint8_t> rgba;
     const Target target = _targets.back();
-    if (readPixels(target.texture, target.width, target.height, rgba)) {
-        unpremultiply(rgba);
-        pixels.initWithRawData(rgba.data(), target.width, target.height);
+    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
+    if (readPixels(target.texture, target.width, target.height, _readBack.data())) {
+        unpremultiply(_readBack);
+        pixels.initWithRawData(_readBack.data(), target.width, target.height);
     } else {
         pixels.initWithSize(target.width, target.height);
     }
     popTarget();
+    endClipScope();
 }
 
 } // namespace engine

@@ -30,11 +30,15 @@ class SdlRenderer : public Renderer {
     // Draws into `target` (width × height) until popTarget, cleared to `clear`.
     void pushTarget(SDL_Texture* target, int width, int height, const SDL_Color& clear);
     void popTarget();
-    // The pixels of a target texture (width × height), RGBA, first row = top; drawing goes on where it was.
-    bool readPixels(SDL_Texture* target, int width, int height, std::vector<std::uint8_t>& rgba) const;
+    // The pixels of a target texture (width × height) into `rgba` (width × height × 4 bytes), first row =
+    // top; drawing goes on where it was.
+    bool readPixels(SDL_Texture* target, int width, int height, std::uint8_t* rgba) const;
 
     SdlTextureStore& getTextureStore() { return _textures; }
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
+
+  protected:
+    void clipChanged() override;
 
   private:
     struct Target {
@@ -53,6 +57,8 @@ class SdlRenderer : public Renderer {
     std::map<std::pair<int, int>, SDL_Texture*> _offscreen;
     // Per open beginOffscreen: whether it drew into a target of ours (else the transparent stand-in).
     std::vector<bool> _offscreenDrawn;
+    // Off-screen pictures are read back through this one buffer.
+    std::vector<std::uint8_t> _readBack;
 };
 
 } // namespace engine

@@ -32,8 +32,14 @@ SDL_Texture* SdlTextureStore::textureFor(const Texture2D& texture) {
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         entry.width = width;
         entry.height = height;
+        entry.version = 0;
     }
-    SDL_UpdateTexture(entry.texture, nullptr, texture.getPixels().data(), width * 4);
+    const PixelRect changed = texture.changedSince(entry.version);
+    const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+    const std::uint8_t* first =
+        texture.getPixels().data() + (static_cast<std::size_t>(changed.y) * width + changed.x) * 4;
+    SDL_UpdateTexture(entry.texture, &area, first, width * 4);
+    _uploadedBytes += changed.area() * 4;
     entry.version = texture.getVersion();
     return entry.texture;
 }

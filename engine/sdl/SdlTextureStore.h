@@ -10,8 +10,8 @@ namespace engine {
 class Texture2D;
 
 // The GPU copies of the engine's textures, keyed by texture id. A texture whose pixels changed (a new
-// version) is uploaded again into the same SDL texture when its size is unchanged. Copies unused for a
-// while are dropped, since the engine's textures do not announce their end.
+// version) has what changed uploaded again into the same SDL texture when its size is unchanged. Copies
+// unused for a while are dropped, since the engine's textures do not announce their end.
 class SdlTextureStore {
   public:
     explicit SdlTextureStore(SDL_Renderer* renderer) : _renderer(renderer) {}
@@ -24,6 +24,8 @@ class SdlTextureStore {
     // Counts frames and drops the copies unused for `kFramesKept` frames.
     void endFrame();
     std::size_t size() const { return _entries.size(); }
+    // Pixel bytes handed to SDL so far.
+    std::uint64_t uploadedBytes() const { return _uploadedBytes; }
 
     static constexpr std::uint64_t kFramesKept = 600;
 
@@ -39,6 +41,7 @@ class SdlTextureStore {
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::uint64_t _frame = 0;
+    std::uint64_t _uploadedBytes = 0;
 };
 
 } // namespace engine

@@ -66,11 +66,12 @@ void DrawManager::addSpriteTexture() {
     engine::Image* image = getInitImage();
     if (_isDirty && _sprite && image) {
         engine::Texture2D* shown = _sprite->getTexture();
-        // The sprite alone holds the texture made here before: refreshing it shows the same picture
-        // without reallocating every tick. Any other texture (the file's shared one) stays untouched.
+        // The sprite alone holds the texture made here before: refreshing what changed shows the same
+        // picture without reallocating or copying all of it every tick. Any other texture (the file's shared
+        // one) stays untouched.
         if (shown && shown->getId() == _uploadedTextureId && shown->getReferenceCount() == 1 &&
             shown->getPixelsWide() == image->getWidth() && shown->getPixelsHigh() == image->getHeight()) {
-            shown->updateWithData(image->getData(), image->getWidth(), image->getHeight());
+            shown->updateRegion(image->getData(), _changedRegion);
         } else {
             auto* texture = new engine::Texture2D();
             if (texture->initWithImage(image)) {
@@ -82,4 +83,5 @@ void DrawManager::addSpriteTexture() {
     }
     // A pass consumes its changes: a later pass that runs no walk uploads nothing.
     _isDirty = false;
+    _changedRegion = {};
 }

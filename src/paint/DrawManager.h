@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/image/Image.h"
+#include "engine/image/PixelRect.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "paint/DrawTypes.h"
@@ -43,7 +44,8 @@ class DrawManager : public engine::Node {
     // Throws away all painting on the init images of that name by reloading them.
     void initDrawImage(std::string name);
     bool getIsRange(int x, int y);
-    // Shows the painted picture on the sprite, once, after a walk that changed pixels.
+    // Shows the painted picture on the sprite, once, after a walk that changed pixels: a texture the
+    // surface made before takes only the rows and columns the walk changed.
     void addSpriteTexture();
 
   protected:
@@ -62,6 +64,8 @@ class DrawManager : public engine::Node {
     std::vector<DrawImageIcon> _drawIcons;
     std::vector<DrawImageIcon> _rangeIcons;
     bool _isDirty = false;
+    // The pixels the walks since the last upload may have changed, in the picture's top-down rows.
+    engine::PixelRect _changedRegion;
     engine::Sprite* _sprite = nullptr;
     engine::Image* _initImage = nullptr;
     engine::Image* _drawImage = nullptr;
@@ -84,6 +88,7 @@ class DrawManager : public engine::Node {
 
 template <typename PaintSpan> void DrawManager::walkWorkRects(PaintSpan paintSpan) {
     _isDirty = false;
+    _changedRegion = {};
     for (const DrawRect& rect : _workRects)
         paintRect(rect, paintSpan);
 }
@@ -101,7 +106,9 @@ template <typename PaintSpan> void DrawManager::paintRect(const DrawRect& rect, 
     for (int y = spans.firstRow(); y <= spans.lastRow(); ++y) {
         int firstX = 0;
         int lastX = 0;
-        if (spans.columns(y, firstX, lastX) && paintSpan(*images, rect, y, firstX, lastX))
+        if (spans.columns(y, firstX, lastX) && paintSpan(*images, rect, y, firstX, lastX)) {
             _isDirty = true;
+            _changedRegion = _changedRegion.united({firstX, images->height - y, lastX - firstX + 1, 1});
+        }
     }
 }

@@ -48,8 +48,10 @@ class GameSoundManagerTest : public ::testing::Test {
             out += call.operation;
             if (!call.file.empty())
                 out += " " + call.file + (call.loop ? " loop" : "");
+            // Appended piece by piece: GCC 12 at -O3 sees a false -Wrestrict overlap in
+            // `" " + std::to_string(...)`.
             if (call.operation == "stopEffect")
-                out += " " + std::to_string(call.id);
+                out.append(" ").append(std::to_string(call.id));
             out += "; ";
         }
         return out;

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/image/Texture2D.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +79,23 @@ TEST_F(TextureUploadTest, TextureHeldElsewhereIsReplacedNotChanged) {
     EXPECT_EQ(held->getPixels(), before);
     EXPECT_TRUE(showsPaintedPicture());
     held->release();
+}
+
+// A brush of radius 2 changes the 3 x 3 pixels around its centre; rows are counted from the top here.
+TEST_F(TextureUploadTest, LaterPassesUploadOnlyThePixelsTheyChanged) {
+    engine::NullRenderer renderer;
+    auto uploaded = [&] {
+        renderer.drawTexture(*sprite->getTexture(), engine::AffineTransform::identity(), {8, 8}, {}, false,
+                             false, engine::BlendMode::Alpha);
+        return renderer.lastUpload();
+    };
+    paintAt(2, 2);
+    EXPECT_EQ(uploaded(), engine::PixelRect::whole(8, 8));
+    paintAt(6, 6);
+    EXPECT_EQ(uploaded(), (engine::PixelRect{5, 1, 3, 3}));
+    paintAt(2, 6);
+    EXPECT_EQ(uploaded(), (engine::PixelRect{1, 1, 3, 3}));
+    EXPECT_TRUE(showsPaintedPicture());
 }
 
 TEST_F(TextureUploadTest, WithoutSpriteThePixelsStillChange) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <sys/wait.h>
@@ -29,6 +30,8 @@ TEST_P(StopSignal, EndsAHeadlessRunPromptly) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // What is asked here is how the run ends; the leak check of whole runs is the in-process suite's.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(VELVIRA_RUNNER_EXECUTABLE, "velvira", "--headless", "--seed", "1", "--script", script.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);

@@ -4,8 +4,10 @@
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
 #include "app/StartScene.h"
+#include "engine/render/RenderTexture.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomList.h"
 
 namespace velvira_test {
 
@@ -38,8 +40,11 @@ void resetGameStatics() {
         *flags = locked;
     data->_rewardLockSprites.clear();
     data->_huazhuangRewardNodes.clear();
-    data->_iconTextSprites.clear();
-    data->_listIcons.clear();
+    RoomList::forgetShownIcons();
+    if (engine::RenderTexture* face = data->getMakeUpRender()) {
+        face->release();
+        data->setMakeUpRender(nullptr);
+    }
 }
 
 } // namespace velvira_test

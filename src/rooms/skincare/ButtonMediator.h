@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/GameDropMediator.h"
+#include "toolkit/LiftGesture.h"
 
 #include <string>
 
@@ -106,8 +107,8 @@ class ButtonMediator : public GameDropMediator {
     engine::Vec2 _movePoint;
     int _pageIndex = 0;
     engine::Node* _bottomNode = nullptr;
-    engine::Touch* _touch = nullptr;
-    engine::Event* _event = nullptr;
+    // Read again by the hold timer after the touch handler has returned.
+    HeldTouch _touch;
     bool _hasMoved = false;
     engine::Node* _pageDots = nullptr;
     bool _isRefresh = false;
@@ -117,7 +118,6 @@ class ButtonMediator : public GameDropMediator {
     void pickUpClickTarget(engine::Touch* touch);
     // The eye essence, the lip balm and the sponge register their own strokes when lifted.
     void startOwnStroke(engine::Touch* touch);
-    engine::Node* touchedTool(const engine::Vec2& location) const;
     void stopParticle(engine::ParticleSystem* particle);
 
     engine::Node* _readerUINode = nullptr;

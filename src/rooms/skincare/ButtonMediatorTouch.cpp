@@ -13,6 +13,8 @@
 #include "scenes/GameScene.h"
 #include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/LiftGesture.h"
+#include "toolkit/PageStrip.h"
 
 #include <cmath>
 #include <utility>
@@ -21,11 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* HOLD_TIMER = "ButtonMediator::decodeTouchTimer";
-constexpr const char* FRAME = "biankuang1";
-constexpr float HOLD_SECONDS = 0.1f;
-constexpr float FLICK_UP = 50.0f;
-constexpr float TAP_RANGE = 20.0f;
+constexpr const char* FRAME = LiftGesture::FRAME;
 constexpr float BOTTLE_TAP_RANGE = 50.0f;
 
 using Handler = void (*)(ButtonMediator&, Touch*);
@@ -71,13 +69,12 @@ MenuLayer* sceneMenu() {
 
 } // namespace
 
-bool ButtonMediator::onTouchBegan(Touch* touch, Event* event) {
+bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
     // A touch refused because an earlier one is still being handled must not replace the touch the
     // hold timer will read.
     if (getClickTargetNode() || getDropTargetNode())
         return false;
     _touch = touch;
-    _event = event;
     if (!_isTouchEnabled)
         return false;
     // The menu shows a previous-room or next-room button exactly when the scene's flag asks for it.
@@ -95,7 +92,7 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event* event) {
         return true;
     }
 
-    if (Node* tool = touchedTool(location)) {
+    if (Node* tool = LiftGesture::touchedTool(_node, location)) {
         const std::string& name = tool->getName();
         if (SkincareTools::isBottle(name)) {
             setClickTargetNode(tool);
@@ -130,34 +127,18 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event* event) {
     return false;
 }
 
-Node* ButtonMediator::touchedTool(const Vec2& location) const {
-    const auto& pages = _node->getChildren();
-    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
-        const auto& tools = (*page)->getChildren();
-        for (auto tool = tools.rbegin(); tool != tools.rend(); ++tool) {
-            if ((*tool)->getName() == "noclick")
-                continue;
-            if (GameOther::getIsClickNode(*tool, location))
-                return *tool;
-        }
-    }
-    return nullptr;
-}
-
 void ButtonMediator::decodeTouch() {
     if (getClickTargetNode()->getName() == FRAME)
         return;
     _hasMoved = false;
-    if (isScheduled(HOLD_TIMER))
-        unschedule(HOLD_TIMER);
-    schedule([this](float dt) { decodeTouchTimer(dt); }, HOLD_SECONDS, HOLD_TIMER);
+    LiftGesture::armHoldTimer(this, [this] { decodeTouchTimer(LiftGesture::HOLD_SECONDS); });
 }
 
 void ButtonMediator::decodeTouchTimer(float) {
-    unschedule(HOLD_TIMER);
-    if (_hasMoved || !getClickTargetNode())
+    LiftGesture::disarmHoldTimer(this);
+    if (_hasMoved || !getClickTargetNode() || !_touch)
         return;
-    pickUpClickTarget(_touch);
+    pickUpClickTarget(_touch.get());
     decodePage(_touch->getLocation().x > _beginPoint.x);
 }
 
@@ -169,12 +150,7 @@ void ButtonMediator::pickUpClickTarget(Touch* touch) {
 }
 
 Node* ButtonMediator::decodeYingZi(Node* node, bool visible) {
-    if (!node || node->getName() == FRAME || !node->getParent())
-        return nullptr;
-    Node* shadow = node->getParent()->getChildByName("_" + node->getName());
-    if (shadow)
-        shadow->setVisible(visible);
-    return shadow;
+    return LiftGesture::shadowOf(node, visible);
 }
 
 void ButtonMediator::onEndYingzi(Node* node) {
@@ -184,7 +160,7 @@ void ButtonMediator::onEndYingzi(Node* node) {
 
 void ButtonMediator::onTouchMoved(Touch* touch, Event*) {
     Vec2 location = touch->getLocation();
-    if (location.x != _beginPoint.x && location.y != _beginPoint.y)
+    if (LiftGesture::hasMovedBothWays(_beginPoint, location))
         _hasMoved = true;
 
     if (Node* dragged = getDropTargetNode()) {
@@ -207,17 +183,14 @@ void ButtonMediator::onTouchMoved(Touch* touch, Event*) {
         return;
     }
     if (name != FRAME && !SkincareTools::isBottle(name) && !locked &&
-        std::fabs(location.x - _beginPoint.x) < FLICK_UP && location.y > _beginPoint.y + FLICK_UP) {
+        LiftGesture::isFlickUp(_beginPoint, location)) {
         pickUpClickTarget(touch);
         decodePage(location.x > _beginPoint.x);
         return;
     }
     _movePoint = location;
-    if (_node) {
-        Node* girl = getReaderUINode();
-        float girlScale = girl ? girl->getScale() : 1.0f;
-        _node->setPositionX(_node->getPositionX() + (_movePoint.x - _lastMovePoint.x) / girlScale);
-    }
+    Node* girl = getReaderUINode();
+    PageStrip::swipe(_node, _pageCount, _movePoint.x - _lastMovePoint.x, girl ? girl->getScale() : 1.0f);
     _lastMovePoint = location;
 }
 
@@ -248,8 +221,7 @@ void ButtonMediator::touchEnd(Touch* touch) {
     Node* click = getClickTargetNode();
     if (!click)
         return;
-    bool tap = std::fabs(location.x - _beginPoint.x) < TAP_RANGE &&
-               std::fabs(location.y - _beginPoint.y) < TAP_RANGE;
+    bool tap = LiftGesture::isTap(_beginPoint, location);
     const std::string name = click->getName();
     touchEndFunc(touch, name, -1);
     if (tap) {
@@ -260,9 +232,8 @@ void ButtonMediator::touchEnd(Touch* touch) {
         GameOther::arrowRemoveFunc();
     }
     if (!SkincareTools::isBottle(name)) {
-        if (Node* shadow = decodeYingZi(click, false))
-            shadow->runAction(Sequence::create(DelayTime::create(0.3f),
-                                               CallFunc::create([this, shadow] { onEndYingzi(shadow); })));
+        Node* shadow = decodeYingZi(click, false);
+        LiftGesture::afterFlyBack(shadow, [this, shadow] { onEndYingzi(shadow); });
     }
     setClickTargetNode(nullptr);
 }
@@ -350,8 +321,7 @@ void ButtonMediator::onClickToJump(Node* node) {
         onClickToJumpCallBack(node);
         return;
     }
-    node->runAction(Sequence::create(JumpTo::create(0.6f, node->getPosition(), 10, 1),
-                                     CallFunc::create([this, node] { onClickToJumpCallBack(node); })));
+    LiftGesture::hop(node, [this, node] { onClickToJumpCallBack(node); });
 }
 
 void ButtonMediator::onClickToJumpCallBack(Node* node) {

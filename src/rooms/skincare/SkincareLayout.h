@@ -1,23 +1,15 @@
 #pragma once
 
-#include <string>
+#include "toolkit/RoomLayout.h"
 
-namespace engine {
-class Node;
-class Sprite;
-} // namespace engine
-
-// Look-ups in the room's two layouts. A node the layout should hold but does not is warned about,
-// naming the layout and the node, and comes back null so the caller skips what needed it.
+// The skin-care room's two layouts and the look-ups in them.
 namespace SkincareLayout {
 
 constexpr const char* GIRL = "mask.csb";
 constexpr const char* PANEL = "mask_UI.csb";
 
-// The direct child; null without a warning when the parent itself is missing (it was warned about).
-engine::Node* child(engine::Node* parent, const char* name, const char* layout);
-engine::Sprite* sprite(engine::Node* parent, const char* name, const char* layout);
-// Anywhere below root.
-engine::Node* seek(engine::Node* root, const std::string& name, const char* layout);
+using RoomLayout::child;
+using RoomLayout::seek;
+using RoomLayout::sprite;
 
 } // namespace SkincareLayout

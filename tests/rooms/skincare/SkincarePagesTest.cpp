@@ -96,3 +96,22 @@ TEST(SkincarePageChange, WipesTheMaskAndTakesSlicesAndPadsOff) {
 }
 
 } // namespace
+
+namespace {
+
+// A finger thrown far off either side of the screen leaves the strip on a page, not at a position
+// that is no number.
+TEST(SkincareWildSwipe, LeavesTheStripOnAPage) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO +
+                       "down 384 30\nmove 3e38 30\nmove -3e38 30\nup -3e38 30\nwait 0.3\ndump d.json\n"
+                       "down 384 30\nmove -3e38 30\nmove 3e38 30\nup 3e38 30\nwait 0.3\ndump e.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    // Clamped to the window, each move ends at an edge: the first swipe ends 384 left of where it began
+    // and turns to page 1, the second ends 384 right of it and turns back.
+    EXPECT_EQ(strip(r.dumps[0])["position"][0], -768.0);
+    EXPECT_EQ(strip(r.dumps[1])["position"][0], 0.0);
+    EXPECT_EQ(dottedPage(r.dumps[0]), 1);
+    EXPECT_EQ(dottedPage(r.dumps[1]), 0);
+}
+
+} // namespace

@@ -1,8 +1,14 @@
 #include "rooms/skincare/SkincareScript.h"
 
+#include "rooms/RoomScript.h"
+
 using velvira_test::ScriptRun;
 
 namespace skincare_test {
+
+namespace {
+constexpr const char* ROOM = "ButtonMediator";
+}
 
 // The logo stays 1.5 s; the start button turns for 0.5 s and the loading picture shows 0.2 s.
 const char* const ENTER_ROOM = "wait 2\n"
@@ -18,38 +24,12 @@ std::string swipeToPage(int k) {
     return swipes;
 }
 
-std::string holdAt(float x, float y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.15\n";
-}
-
-std::string moveTo(float x, float y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
 ScriptRun play(const std::string& script) {
     return velvira_test::runScript(script);
 }
 
-const nlohmann::json* named(const nlohmann::json& root, const std::string& name) {
-    return velvira_test::findDumpedNode(root, "name", name);
-}
-
-const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& parent,
-                              const std::string& name) {
-    const nlohmann::json* outer = named(root, parent);
-    if (!outer)
-        return nullptr;
-    for (const auto& child : (*outer)["children"])
-        if (const nlohmann::json* found = named(child, name))
-            return found;
-    return nullptr;
-}
-
 const nlohmann::json& strip(const nlohmann::json& dump) {
-    static const nlohmann::json none;
-    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
-    const nlohmann::json* page = room ? named(*room, "page") : nullptr;
-    return page ? *page : none;
+    return room_test::strip(dump, ROOM);
 }
 
 const nlohmann::json& girl(const nlohmann::json& dump) {
@@ -60,36 +40,11 @@ const nlohmann::json& girl(const nlohmann::json& dump) {
 }
 
 const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool) {
-    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
-    if (!room)
-        return nullptr;
-    for (const auto& child : (*room)["children"])
-        if (child["name"] == tool)
-            return &child;
-    return nullptr;
+    return room_test::draggedCopy(dump, ROOM, tool);
 }
 
 int dottedPage(const nlohmann::json& dump) {
-    const nlohmann::json* room = velvira_test::findDumpedNode(dump["scene"], "class", "ButtonMediator");
-    if (!room)
-        return -1;
-    for (const auto& child : (*room)["children"]) {
-        const auto& dots = child["children"];
-        if (dots.empty() || dots[0]["picture"] != "dotBlue.png")
-            continue;
-        for (std::size_t i = 0; i < dots.size(); ++i)
-            if (dots[i]["color"] == nlohmann::json({166, 166, 166}))
-                return static_cast<int>(i);
-    }
-    return -1;
-}
-
-int playCount(const ScriptRun& run, const std::string& file) {
-    int count = 0;
-    for (const auto& event : run.eventsOf("sound"))
-        if (event["file"] == file && event["operation"] == "playEffect")
-            ++count;
-    return count;
+    return room_test::dottedPage(dump, ROOM);
 }
 
 } // namespace skincare_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/RoomScript.h"
 #include "support/ScriptRun.h"
 
 #include <nlohmann/json.hpp>
@@ -18,17 +19,15 @@ extern const char* const AFTER_INTRO;
 
 // Swipes the strip from the first page to page k (1 to 4) along the frame, and lets it settle.
 std::string swipeToPage(int k);
-// Touches down at (x, y) and holds still until the tool is lifted.
-std::string holdAt(float x, float y);
-std::string moveTo(float x, float y);
+using room_test::holdAt;
+using room_test::moveTo;
+using room_test::named;
+using room_test::namedIn;
+using room_test::playCount;
 
 // Plays the script against the placeholder pack built with the project.
 velvira_test::ScriptRun play(const std::string& script);
 
-// The first dumped node of that name under `root`, or null.
-const nlohmann::json* named(const nlohmann::json& root, const std::string& name);
-// The dumped node of that name inside the dumped node named `parent` (a page, the girl, ...).
-const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& parent, const std::string& name);
 // The room's page strip in a dump.
 const nlohmann::json& strip(const nlohmann::json& dump);
 // The girl layout's root in a dump.
@@ -37,7 +36,5 @@ const nlohmann::json& girl(const nlohmann::json& dump);
 const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool);
 // The page shown by the page dots: the grey one.
 int dottedPage(const nlohmann::json& dump);
-// How many times the run played the effect `file`.
-int playCount(const velvira_test::ScriptRun& run, const std::string& file);
 
 } // namespace skincare_test

@@ -1,15 +1,15 @@
-#include "rooms/skincare/SkincareLayout.h"
+#include "toolkit/RoomLayout.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
 
-namespace SkincareLayout {
+namespace RoomLayout {
 namespace {
 
 void warnMissing(const char* layout, const std::string& name) {
-    engine::Log::warning("skincare", engine::formatString("%s: no node \"%s\"", layout, name.c_str()));
+    engine::Log::warning("layout", engine::formatString("%s: no node \"%s\"", layout, name.c_str()));
 }
 
 } // namespace
@@ -41,4 +41,4 @@ engine::Node* seek(engine::Node* root, const std::string& name, const char* layo
     return found;
 }
 
-} // namespace SkincareLayout
+} // namespace RoomLayout

@@ -1,0 +1,103 @@
+// The room's object, its entry and exit, the capture of the made-up face and the back key.
+#include "rooms/makeup/MakeUpMediator.h"
+
+#include "app/ADManager.h"
+#include "app/GameData.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/Touch.h"
+#include "engine/render/RenderTexture.h"
+#include "rooms/makeup/MakeupLayout.h"
+#include "scenes/GameReaderManager.h"
+
+using namespace engine;
+
+Node* MakeUpMediator::_node = nullptr;
+MakeUpMediator* MakeUpMediator::makeupMediatorInstance = nullptr;
+
+MakeUpMediator* MakeUpMediator::create() {
+    return createAutoreleased<MakeUpMediator>();
+}
+
+MakeUpMediator::~MakeUpMediator() {
+    // The next room's strip may already hold the slot.
+    if (_node && _bottomNode && _node == _bottomNode->getChildByName("page"))
+        _node = nullptr;
+    if (makeupMediatorInstance == this)
+        makeupMediatorInstance = nullptr;
+}
+
+void MakeUpMediator::onEnter() {
+    _isPanelIn = _isTouchEnabled = _isPageChanged = false;
+    onRun();
+    if (_isRefresh)
+        refresh();
+    GameDropMediator::onEnter();
+}
+
+void MakeUpMediator::onExit() {
+    refresh();
+    makeupMediatorInstance = nullptr;
+    GameDropMediator::onExit();
+}
+
+void MakeUpMediator::onRun() {
+    _necklaceRewardIndex = {4, 8};
+    _hairRewardIndex = {2, 5, 8};
+
+    _bottomNode = GameReaderManager::getNodeReaderFile(MakeupLayout::PANEL, "bottom", 2);
+    if (_bottomNode)
+        addChild(_bottomNode);
+    _node = MakeupLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
+
+    _rightPanel = GameReaderManager::getNodeReaderFile(MakeupLayout::SIDE_PANEL, "right_center", 2);
+    if (_rightPanel) {
+        addChild(_rightPanel);
+        _rightPanel->setVisible(false);
+        _rightPanel->setPosition(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f,
+                                 _rightPanel->getPositionY());
+    }
+
+    _pageIndex = 0;
+    _pageDots = nullptr;
+    onInitPage();
+    decodePageFlag();
+    _pageCount = 11;
+    _listArea = MakeupLayout::child(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL);
+
+    makeupMediatorInstance = this;
+    addJewel();
+    initRewardNode();
+    addRewardIcon();
+
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                   ADManager::showBanner();
+                                   ADManager::showAmobInterstial();
+                               })));
+}
+
+void MakeUpMediator::onKeyReleased(KeyCode code, Event*) {
+    if (code == KeyCode::BACK)
+        ADManager::showAlert();
+}
+
+void MakeUpMediator::decodePrintScreenFace() {
+    Sprite* face = MakeupLayout::sprite(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+    if (!face)
+        return;
+    const Size& size = face->getContentSize();
+    RenderTexture* render =
+        RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!render)
+        return;
+    render->begin();
+    face->setAnchorPoint(Vec2(0, 0));
+    face->setPosition(0, 0);
+    render->visit(face);
+    render->end();
+
+    render->retain();
+    GameData* data = GameData::getInstance();
+    if (RenderTexture* old = data->getMakeUpRender())
+        old->release();
+    data->setMakeUpRender(render);
+}

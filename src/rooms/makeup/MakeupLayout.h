@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toolkit/RoomLayout.h"
+
+// The makeup room's layouts and the look-ups in them.
+namespace MakeupLayout {
+
+constexpr const char* GIRL = "makeup.csb";
+constexpr const char* PANEL = "makeup_UI1.csb";
+constexpr const char* SIDE_PANEL = "makeup_UI2.csb";
+// The girl's face: the captured picture and the parent of every painted layer.
+constexpr const char* FACE = "face_kongbai_makeup";
+
+using RoomLayout::child;
+using RoomLayout::sprite;
+
+} // namespace MakeupLayout

@@ -1,0 +1,120 @@
+// Region updates of a texture: only the region's pixels change, and a drawing backend holding an older
+// version learns exactly what to upload again, or the whole picture when that is no longer known.
+#include "engine/image/Texture2D.h"
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 8;
+
+std::vector<std::uint8_t> plain(std::uint8_t value, std::uint8_t alpha) {
+    std::vector<std::uint8_t> rgba(kSide * kSide * 4, value);
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = alpha;
+    return rgba;
+}
+
+class TextureRegionTest : public ::testing::Test {
+  protected:
+    void SetUp() override { texture.initWithRawData(plain(0, 255).data(), kSide, kSide); }
+    void update(const PixelRect& region) { texture.updateRegion(next.data(), region); }
+
+    Texture2D texture;
+    std::vector<std::uint8_t> next = plain(9, 255);
+};
+
+TEST_F(TextureRegionTest, CopiesOnlyTheRegion) {
+    update({2, 3, 2, 1});
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside = y == 3 && (x == 2 || x == 3);
+            EXPECT_EQ(texture.getPixels()[(y * kSide + x) * 4], inside ? 9 : 0) << x << "," << y;
+        }
+}
+
+TEST_F(TextureRegionTest, ARegionOffThePictureChangesNothing) {
+    const std::uint64_t version = texture.getVersion();
+    EXPECT_FALSE(texture.updateRegion(next.data(), {kSide, 0, 3, 3}));
+    EXPECT_FALSE(texture.updateRegion(next.data(), {}));
+    EXPECT_EQ(texture.getVersion(), version);
+}
+
+TEST_F(TextureRegionTest, ARegionPartlyOffThePictureIsClipped) {
+    const std::uint64_t before = texture.getVersion();
+    update({6, -2, 5, 4});
+    EXPECT_EQ(texture.changedSince(before), (PixelRect{6, 0, 2, 2}));
+}
+
+struct ChangedCase {
+    const char* name;
+    std::vector<PixelRect> updates;
+    int versionsBack; // the version a copy holds, counted back from the newest
+    PixelRect expected;
+};
+
+class ChangedSinceTest : public TextureRegionTest, public ::testing::WithParamInterface<ChangedCase> {};
+
+TEST_P(ChangedSinceTest, NamesWhatToUploadAgain) {
+    for (const PixelRect& region : GetParam().updates)
+        update(region);
+    EXPECT_EQ(texture.changedSince(texture.getVersion() - GetParam().versionsBack), GetParam().expected);
+}
+
+const PixelRect kWhole = PixelRect::whole(kSide, kSide);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangedSinceTest,
+    ::testing::Values(ChangedCase{"CurrentCopy", {{1, 1, 2, 2}}, 0, {}},
+                      ChangedCase{"OneBehind", {{1, 1, 2, 2}, {5, 6, 1, 1}}, 1, {5, 6, 1, 1}},
+                      ChangedCase{"TwoBehindGetsBoth", {{1, 1, 2, 2}, {5, 6, 1, 1}}, 2, {1, 1, 5, 6}},
+                      ChangedCase{"OlderThanTheRegionsGetsAll", {{1, 1, 2, 2}}, 2, kWhole},
+                      ChangedCase{"TooFarBehindGetsAll", std::vector<PixelRect>(12, PixelRect{0, 0, 1, 1}),
+                                  10, kWhole}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TextureRegionTest, AWholeReplacementForgetsTheRegions) {
+    update({1, 1, 2, 2});
+    const std::uint64_t before = texture.getVersion();
+    texture.updateWithData(next.data(), kSide, kSide);
+    EXPECT_EQ(texture.changedSince(before), kWhole);
+    EXPECT_EQ(texture.changedSince(texture.getVersion()), PixelRect{});
+}
+
+TEST_F(TextureRegionTest, OpacityIsDecidedWithThePixelsAndRegionsCanOnlyTakeItAway) {
+    EXPECT_TRUE(texture.isOpaque());
+    update({0, 0, 4, 4});
+    EXPECT_TRUE(texture.isOpaque());
+    next = plain(9, 254);
+    update({7, 7, 1, 1});
+    EXPECT_FALSE(texture.isOpaque());
+    next = plain(9, 255);
+    update({7, 7, 1, 1});
+    EXPECT_FALSE(texture.isOpaque());
+    texture.updateWithData(next.data(), kSide, kSide);
+    EXPECT_TRUE(texture.isOpaque());
+}
+
+TEST_F(TextureRegionTest, TheNullRendererRecordsTheUploadsABackendWouldMake) {
+    NullRenderer renderer;
+    auto draw = [&] {
+        renderer.drawTexture(texture, AffineTransform::identity(), {8, 8}, {}, false, false,
+                             BlendMode::Alpha);
+    };
+    draw();
+    EXPECT_EQ(renderer.lastUpload(), kWhole);
+    draw();
+    EXPECT_EQ(renderer.lastUpload(), PixelRect{});
+    update({2, 3, 4, 1});
+    draw();
+    EXPECT_EQ(renderer.lastUpload(), (PixelRect{2, 3, 4, 1}));
+    EXPECT_EQ(renderer.uploadedBytes(), (64u + 4u) * 4u);
+}
+
+} // namespace
