@@ -144,7 +144,7 @@ std::string WandRoomRun::dragStone(int item, const Vec2& drop) const {
         return "tap @no_icon_of_item_" + std::to_string(item) + "_on_screen\n";
     Vec2 from = boxCentreInWorld(*icon);
     return at("down", from) + at("move", from + Vec2(0, 30)) + at("move", (from + drop) * 0.5f) +
-           at("move", drop) + at("up", drop);
+           at("move", drop) + at("up", drop) + "wait 1 frames\n"; // the release reaches the room
 }
 
 const nlohmann::json* named(const nlohmann::json& node, const std::string& name) {
