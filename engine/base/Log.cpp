@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -27,7 +28,7 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     LogState& s = state();
     if (s.lines.size() >= Log::kKeptLines)
         s.lines.pop_front();
-    s.lines.push_back({level, tag, text});
+    s.lines.push_back({level, printableText(tag), printableText(text)});
     const LogLine& line = s.lines.back();
     if (s.echo)
         s.echo(line);

@@ -15,8 +15,9 @@ struct LogLine {
     std::string text;
 };
 
-// The debug log. The latest lines are also kept (a window of kKeptLines, the oldest dropped first), so
-// tests can read what was said; the echo and the observer get every line.
+// The debug log. Tags and texts are kept printable (`printableText`): a file's stray bytes cannot
+// spoil the log or the records made of it. The latest lines are also kept (a window of kKeptLines, the
+// oldest dropped first), so tests can read what was said; the echo and the observer get every line.
 class Log {
   public:
     using Sink = std::function<void(const LogLine&)>;

@@ -34,7 +34,7 @@ bool Texture2D::initWithPixels(std::vector<std::uint8_t> rgba, int width, int he
     _width = width;
     _height = height;
     _pixels = std::move(rgba);
-    ++_version;
+    replaceAll();
     return true;
 }
 
@@ -50,7 +50,7 @@ void Texture2D::replaceAll() {
     ++_version;
     _wholeVersion = _version;
     _changeCount = 0;
-    _opaque = regionIsOpaque(PixelRect::whole(_width, _height));
+    _cells.classify(_pixels.data(), _width, _height);
 }
 
 bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) {
@@ -67,7 +67,7 @@ bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) 
     ++_version;
     _changes[_changeCount % kChangesKept] = {_version, clipped};
     ++_changeCount;
-    _opaque = _opaque && regionIsOpaque(clipped);
+    _cells.reclassify(_pixels.data(), clipped);
     return true;
 }
 
@@ -81,16 +81,6 @@ PixelRect Texture2D::changedSince(std::uint64_t version) const {
     for (std::uint64_t i = 0; i < missed; ++i)
         changed = changed.united(_changes[(_changeCount - 1 - i) % kChangesKept].region);
     return changed;
-}
-
-bool Texture2D::regionIsOpaque(const PixelRect& region) const {
-    for (int row = region.y; row < region.y + region.height; ++row) {
-        const std::uint8_t* pixel = _pixels.data() + (static_cast<std::size_t>(row) * _width + region.x) * 4;
-        for (int column = 0; column < region.width; ++column, pixel += 4)
-            if (pixel[3] != 255)
-                return false;
-    }
-    return true;
 }
 
 TextureCache::~TextureCache() {

@@ -3,6 +3,8 @@
 #include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/host/NativeBridge.h"
+#include "rooms/dressup/DressUpMediator.h"
+#include "rooms/makeup/MakeUpMediator.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
 
@@ -59,6 +61,10 @@ void ADManager::cacheRewardDone(bool done, int count) {
     if (done) {
         Log::debug("ADManager", formatString("_isRewardCacheDone = true :%d", count));
         _isRewardCacheDone = true;
+        // The room on stage puts badges back on what is still locked.
+        MakeUpMediator::addRewardIcon();
+        MakeUpMediator::listRewardIconRefresh();
+        DressUpMediator::listRewardIconRefresh();
     } else {
         Log::debug("ADManager", "_isRewardCacheDone = false");
         _isRewardCacheDone = false;

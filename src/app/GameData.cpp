@@ -55,6 +55,4 @@ void GameData::reset() {
     init();
     _rewardLockSprites.clear();
     _huazhuangRewardNodes.clear();
-    _iconTextSprites.clear();
-    _listIcons.clear();
 }

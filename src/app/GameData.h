@@ -35,7 +35,8 @@ class GameData {
 
     // The game keeps every choice when a room restarts.
     void initData() {}
-    // Every choice and flag back to its start, the lists emptied and the captured pictures released.
+    // Every choice and flag back to its start, the badge lists emptied and the captured pictures released
+    // (the shown list icons are the room list's to let go of).
     void reset();
     // Puts a build's deployment values in place (at start-up, before anything reads them).
     void applyDeployment(const GameDeployment& values);

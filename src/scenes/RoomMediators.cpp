@@ -1,8 +1,9 @@
 #include "scenes/RoomMediators.h"
 
+#include "rooms/dressup/DressUpMediator.h"
+#include "rooms/magicwand/MagicStick.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/skincare/ButtonMediator.h"
-#include "scenes/BareRoomMediator.h"
 #include "scenes/GameMain.h"
 #include "scenes/GameScene.h"
 #include "scenes/HouseIndex.h"
@@ -10,13 +11,6 @@
 namespace {
 
 constexpr int ROOM_MEDIATOR_TAG = 100;
-
-// A room without its own tools yet still takes the room mediator's place.
-void addBareRoom(GameScene* scene) {
-    BareRoomMediator* room = BareRoomMediator::create();
-    scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
-    room->setReaderUINode(GameMain::currentGirlNode());
-}
 
 } // namespace
 
@@ -37,25 +31,49 @@ RoomFlags addRoomMediator(GameScene* scene, int houseIndex, bool isrefresh) {
         scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
         return {true, true};
     }
-    case HOUSE_DRESSUP:
-        addBareRoom(scene);
+    case HOUSE_DRESSUP: {
+        DressUpMediator* room = DressUpMediator::create();
+        room->setReaderUINode(GameMain::currentGirlNode());
+        scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
         return {true, true};
-    case HOUSE_MOFABANG:
-        addBareRoom(scene);
+    }
+    case HOUSE_MOFABANG: {
+        MagicStick* room = MagicStick::create();
+        scene->addChild(room);
+        room->setTag(ROOM_MEDIATOR_TAG);
+        room->setReaderUINode(GameMain::currentGirlNode());
         return {true, false};
+    }
     default:
         return {false, false};
     }
 }
 
-void showRoomWillStart(GameScene*) {}
-void showRoomDidEnd(GameScene*) {}
-void storeStickIndex(int) {}
-void stickRoomWillLeave() {}
+void showRoomWillStart(GameScene*) {
+    DressUpMediator* room = DressUpMediator::dressupMediatorInstance;
+    if (!room)
+        return;
+    if (engine::Node* buttons = room->getLeftPanel())
+        buttons->setVisible(false);
+    room->jiaziMoveOut(nullptr);
+}
+
+void showRoomDidEnd(GameScene*) {
+    DressUpMediator* room = DressUpMediator::dressupMediatorInstance;
+    if (room && room->getLeftPanel())
+        room->getLeftPanel()->setVisible(true);
+}
+void storeStickIndex(int stickIndex) {
+    MagicStick::magicStickIndex = stickIndex;
+}
+void stickRoomWillLeave() {
+    if (MagicStick* room = MagicStick::magicStickMediatorInstance)
+        room->decodePrintScreenFace();
+}
 void makeupRoomWillLeave() {
     if (MakeUpMediator::makeupMediatorInstance)
         MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
 }
 engine::Node* capturedRoomPart() {
-    return nullptr;
+    return MagicStick::magicStickMediatorInstance;
 }

@@ -6,8 +6,7 @@ class Node;
 
 class GameScene;
 
-// What each room's own mediator adds to the play scene. A room whose mediator is not part of the game
-// yet shows its background, the girl and the menu only.
+// The menu buttons a room shows: previous room and next room.
 struct RoomFlags {
     bool prev;
     bool next;

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* HOLD_TIMER = "decodeTouchTimer";
 constexpr float SHADOW_BACK_SECONDS = 0.3f;
+constexpr int HOP_TAG = 0x4009;
 
 } // namespace
 
@@ -96,8 +97,14 @@ void afterFlyBack(Node* shadow, std::function<void()> show) {
 }
 
 void hop(Node* tool, std::function<void()> done) {
-    tool->runAction(Sequence::create(JumpTo::create(0.6f, tool->getPosition(), 10, 1),
-                                     CallFunc::create(std::move(done))));
+    Action* jump =
+        Sequence::create(JumpTo::create(0.6f, tool->getPosition(), 10, 1), CallFunc::create(std::move(done)));
+    jump->setTag(HOP_TAG);
+    tool->runAction(jump);
+}
+
+bool isHopping(Node* tool) {
+    return tool->getActionByTag(HOP_TAG) != nullptr;
 }
 
 } // namespace LiftGesture

@@ -61,5 +61,6 @@ engine::Node* shadowOf(engine::Node* tool, bool visible);
 void afterFlyBack(engine::Node* shadow, std::function<void()> show);
 // The hop of a tapped tool: a jump in place, 0.6 seconds, 10 high; `done` runs after it.
 void hop(engine::Node* tool, std::function<void()> done);
+bool isHopping(engine::Node* tool);
 
 } // namespace LiftGesture

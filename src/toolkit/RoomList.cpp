@@ -1,6 +1,7 @@
 #include "toolkit/RoomList.h"
 
 #include "app/GameData.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "toolkit/GameListIconMediator.h"
@@ -17,6 +18,8 @@ bool isSliding(Node* area, int tag) {
     ListMediator* list = listIn(area, tag);
     return list && list->_tableView && list->_tableView->getContainer()->getNumberOfRunningActions() > 0;
 }
+
+static const GameStatics::Join joinRoomList(forgetShownIcons);
 
 void forgetShownIcons() {
     GameData* data = GameData::getInstance();

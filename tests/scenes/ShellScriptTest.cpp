@@ -134,10 +134,11 @@ TEST(ShellScriptTest, ShowStateFlashesOnceAndRestoresTheDressUpRoom) {
     EXPECT_EQ(nodesWith(back, "tag", 1002).size(), 0u);
     EXPECT_EQ(nodesWith(run.dumps[4], "tag", 1002).size(), 1u); // at most one firefly system
     EXPECT_EQ(countPlayed(run, "bg_show.mp3"), 2u);
-    std::size_t interstitials = 0; // 0.5 s into each show state
+    // The dress-up room's own, 0.5 s after it opened, then one 0.5 s into each show state.
+    std::size_t interstitials = 0;
     for (const json& e : run.eventsOf("host"))
         interstitials += e["method"] == "showChartBoostJNI" && e["t"] > dressup["time"];
-    EXPECT_EQ(interstitials, 2u);
+    EXPECT_EQ(interstitials, 3u);
 }
 
 TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {

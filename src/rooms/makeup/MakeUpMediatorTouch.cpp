@@ -201,7 +201,9 @@ void MakeUpMediator::touchEnd(Touch* touch) {
     const std::string name = click->getName();
     touchEndFunc(touch, name, -1);
     if (tap) {
-        if (name != FRAME && click->getNumberOfRunningActions() == 0) {
+        // The grey-to-white flash of a tapped box is no reason to skip its hop; a hop already under
+        // way is.
+        if (name != FRAME && !LiftGesture::isHopping(click)) {
             onClickToJump(click);
             return;
         }

@@ -1,0 +1,110 @@
+#include "rooms/magicwand/MagicStick.h"
+
+#include "app/ADManager.h"
+#include "app/GameSoundManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/events/Touch.h"
+#include "rooms/magicwand/WandPictures.h"
+#include "scenes/GameReaderManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuLayer.h"
+#include "toolkit/GameOther.h"
+
+using namespace engine;
+
+int MagicStick::magicStickIndex = 1;
+MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
+
+MagicStick* MagicStick::create() {
+    return createAutoreleased<MagicStick>();
+}
+
+MagicStick::~MagicStick() {
+    if (magicStickMediatorInstance == this)
+        magicStickMediatorInstance = nullptr;
+}
+
+void MagicStick::onEnter() {
+    _isDrawerOpen = false;
+    onRun();
+    GameDropMediator::onEnter();
+}
+
+void MagicStick::onExit() {
+    magicStickMediatorInstance = nullptr;
+    GameDropMediator::onExit();
+}
+
+void MagicStick::onRun() {
+    GameSoundManager::getInstance()->playBgSound("bg_mofabang.mp3");
+    _wandNode = GameReaderManager::getNodeReaderFile("mofabang.csb", "bottom", 2);
+    _uiNode = GameReaderManager::getNodeReaderFile("mofabang_UI1.csb", "bottom", 2);
+    if (!_wandNode || !_uiNode)
+        return; // the loader has said which layout is missing
+    addChild(_wandNode);
+    addChild(_uiNode);
+
+    float s = _wandNode->getScale();
+    _wandNode->runAction(RepeatForever::create(Sequence::create(MoveBy::create(5.0f, Vec2(0, -10.0f * s)),
+                                                                MoveBy::create(5.0f, Vec2(0, 10.0f * s)))));
+
+    _drawerNode = GameReaderManager::getNodeFromParent(_uiNode, "zhuomian2_mofabang");
+    _listArea = GameReaderManager::getNodeFromParent(_drawerNode, "quyu2_mofabang");
+    _closeButton = GameReaderManager::getNodeFromParent(_drawerNode, "x_mofabang");
+    magicStickMediatorInstance = this;
+
+    Node* heads = GameReaderManager::getNodeFromParent(wandBody(), "touwei");
+    if (Node* head =
+            GameReaderManager::getNodeFromParent(heads, WandPictures::headName(magicStickIndex, 1).c_str()))
+        head->setVisible(true);
+}
+
+Node* MagicStick::wandBody() const {
+    return GameReaderManager::getNodeFromParent(_wandNode, "mofabang_touming");
+}
+
+Node* MagicStick::zuanGroup() const {
+    Node* groups = GameReaderManager::getNodeFromParent(wandBody(), "zuan");
+    return GameReaderManager::getNodeFromParent(groups, std::to_string(magicStickIndex).c_str());
+}
+
+bool MagicStick::onTouchBegan(Touch* touch, Event*) {
+    if (_clickTargetNode || _dropTargetNode)
+        return false;
+    const Vec2 location = touch->getLocation();
+    if (_isDrawerOpen && GameOther::getIsClickNode(_listArea, location))
+        return true; // the list handles it
+    if (jiaziMoveOut(touch))
+        return true;
+    Node* button = nullptr;
+    int type = categoryAt(touch, &button);
+    if (type >= 0) {
+        initListContent(type);
+        GameOther::changeGRAYNodeToWhite(button);
+    }
+    if (GameOther::getIsClickNode(_closeButton, location))
+        jiaziMoveOut(touch);
+
+    GameScene* scene = GameScene::gameScene;
+    MenuLayer* menu = scene ? scene->getMenuLayer() : nullptr;
+    if (menu && menu->menuButton(touch, false, scene->isPrevButton(), scene->isNextButton()))
+        return true;
+    GameDropMediator::setMenuLayerTouch(menu, touch);
+    return false;
+}
+
+// The room sets no click target: moves, ends and cancels have nothing of the room's own to do.
+void MagicStick::onTouchMoved(Touch*, Event*) {}
+
+void MagicStick::onTouchEnded(Touch* touch, Event*) {
+    GameDropMediator::onEnd(touch);
+}
+
+void MagicStick::onTouchCancelled(Touch* touch, Event*) {
+    GameDropMediator::onEnd(touch);
+}
+
+void MagicStick::onKeyReleased(KeyCode code, Event*) {
+    if (code == KeyCode::BACK)
+        ADManager::showAlert();
+}

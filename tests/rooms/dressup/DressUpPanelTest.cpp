@@ -1,0 +1,126 @@
+// The side panel: a button slides it in with its list and shows its pressed look, another button swaps
+// the list in place, a touch elsewhere or the show state sends it out.
+#include "rooms/dressup/DressUpScript.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace dressup_test;
+using nlohmann::json;
+using velvira_test::ScriptRun;
+
+namespace {
+
+const json& panel(const json& dump) {
+    return named(dump["scene"], "dressup_UI1");
+}
+
+const json& listArea(const json& dump) {
+    return named(dump["scene"], "quyu_dressup");
+}
+
+// The pictures of the six buttons, in order.
+std::vector<std::string> buttonPictures(const json& dump) {
+    std::vector<std::string> pictures;
+    for (const json& button : named(dump["scene"], "dressup_UI2")["children"])
+        pictures.push_back(button["picture"]);
+    return pictures;
+}
+
+std::vector<std::string> normalButtons() {
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= 6; ++n)
+        pictures.push_back("button" + std::to_string(n) + "_dress.png");
+    return pictures;
+}
+
+std::vector<std::string> pressed(int n) {
+    std::vector<std::string> pictures = normalButtons();
+    pictures[n - 1] = "_button" + std::to_string(n) + "_dress.png";
+    return pictures;
+}
+
+bool allStartWith(const std::map<std::string, bool>& icons, const std::string& prefix) {
+    for (const auto& [picture, badge] : icons)
+        if (picture != "x.png" && picture.rfind(prefix, 0) != 0)
+            return false;
+    return !icons.empty();
+}
+
+} // namespace
+
+TEST(DressUpPanel, ASecondButtonSwapsTheListAndThePressedLook) {
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "dump room.json\ntap @button3_dress\nwait 0.6\ndump dresses.json\n" +
+             "tap @button4_dress\nwait 0.6\ndump shoes.json\n");
+    ASSERT_EQ(r.dumps.size(), 3u);
+    const json &room = r.dumps[0], &dresses = r.dumps[1], &shoes = r.dumps[2];
+    EXPECT_EQ(panel(room)["visible"], false);
+    EXPECT_EQ(buttonPictures(room), normalButtons());
+
+    EXPECT_EQ(panel(dresses)["visible"], true);
+    EXPECT_EQ(buttonPictures(dresses), pressed(3));
+    EXPECT_TRUE(allStartWith(shownIcons(dresses), "_dress"));
+    EXPECT_EQ(shownIcons(dresses).count("_dress1_dressup.png"), 1u);
+    // In by half its width: its right half is on the screen.
+    float width = panel(room)["size"][0];
+    EXPECT_FLOAT_EQ(panel(room)["position"][0].get<float>() - panel(dresses)["position"][0].get<float>(),
+                    width * 0.5f);
+
+    EXPECT_EQ(buttonPictures(shoes), pressed(4));
+    EXPECT_TRUE(allStartWith(shownIcons(shoes), "_shose"));
+    EXPECT_EQ(shownIcons(shoes).count("x.png"), 1u);
+    EXPECT_EQ(panel(shoes)["position"], panel(dresses)["position"]);
+    EXPECT_EQ(listArea(shoes)["children"].size(), 1u);
+    EXPECT_EQ(r.dumps[2]["state"]["gameData"]["listIcons"], 12);
+}
+
+TEST(DressUpPanel, ATouchElsewhereSendsItOutAndIsTaken) {
+    // The menu is open: the touch that sends the panel out does not reach it, the next one folds it.
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "tap @button1_dress\nwait 0.6\ntap @pic:anniu3.png\nwait 1.1\n" +
+             "tap 384 300\nwait 0.1\ndump moving.json\nwait 0.2\ndump out.json\n" +
+             "tap 384 300\nwait 1.1\ndump folded.json\n");
+    ASSERT_EQ(r.dumps.size(), 3u);
+    const json &moving = r.dumps[0], &out = r.dumps[1], &folded = r.dumps[2];
+    EXPECT_NE(velvira_test::findDumpedNode(moving["scene"], "picture", "anniu10.png"), nullptr);
+    EXPECT_EQ(panel(moving)["actions"], 1);
+    EXPECT_EQ(buttonPictures(moving), normalButtons());
+    EXPECT_EQ(panel(out)["visible"], false);
+    EXPECT_EQ(listArea(out)["children"].size(), 0u);
+    EXPECT_NE(velvira_test::findDumpedNode(out["scene"], "picture", "anniu10.png"), nullptr);
+    EXPECT_EQ(velvira_test::findDumpedNode(folded["scene"], "picture", "anniu10.png"), nullptr);
+}
+
+TEST(DressUpPanel, TheShowStateSendsItOutAndHidesTheButtons) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + "tap @button3_dress\nwait 0.6\n" + TO_SHOW +
+                       "dump show.json\n" + FROM_SHOW + "dump back.json\n");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(panel(r.dumps[0])["visible"], false);
+    EXPECT_EQ(listArea(r.dumps[0])["children"].size(), 0u);
+    EXPECT_EQ(named(r.dumps[0]["scene"], "dressup_UI2")["visible"], false);
+    EXPECT_EQ(buttonPictures(r.dumps[0]), normalButtons());
+    EXPECT_EQ(named(r.dumps[1]["scene"], "dressup_UI2")["visible"], true);
+    EXPECT_EQ(panel(r.dumps[1])["visible"], false);
+}
+
+// A button touched while the list still slides builds nothing: the list shown keeps its badges, so a
+// tap on a locked item there still takes its badge off.
+TEST(DressUpPanel, AButtonWhileTheListSlidesKeepsTheListAndItsBadges) {
+    velvira_test::ScriptRunOptions videos;
+    videos.rewardCount = 2;
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "tap @button3_dress\nwait 0.1\ntap @button4_dress\nwait 0.6\n" +
+                 "dump kept.json\ntap @pic:_dress3_dressup.png\nwait 0.1\ndump asked.json\n",
+             videos);
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json &kept = r.dumps[0], &asked = r.dumps[1];
+    EXPECT_TRUE(allStartWith(shownIcons(kept), "_dress"));
+    EXPECT_EQ(buttonPictures(kept), pressed(3));
+    EXPECT_EQ(kept["state"]["gameData"]["listIcons"], 12);
+    EXPECT_EQ(kept["state"]["gameData"]["iconTextSprites"], 4);
+    EXPECT_FALSE(shownIcons(asked).at("_dress3_dressup.png"));
+    EXPECT_EQ(asked["state"]["gameData"]["iconTextSprites"], 3);
+    EXPECT_EQ(hostCalls(r, "showCBRewardJNI"), 1);
+}
