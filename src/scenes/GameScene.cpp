@@ -55,6 +55,9 @@ GameScene* GameScene::create() {
 GameScene::~GameScene() {
     if (gameScene == this)
         gameScene = nullptr;
+    // The next scene's girl layer may already hold the slot.
+    if (gameMediator && gameMediator->getParent() == this)
+        gameMediator = nullptr;
 }
 
 bool GameScene::init() {

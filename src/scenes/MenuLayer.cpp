@@ -60,7 +60,14 @@ MenuLayer::MenuLayer() {
     _winSize = Director::getInstance().getWinSize();
 }
 
-MenuLayer::~MenuLayer() = default;
+// The buttons go with this menu: none of the statics may outlive it (the title screen has no menu).
+MenuLayer::~MenuLayer() {
+    for (Sprite** button :
+         {&XMenuSprite, &_XMenuSprite, &homeMenuSprite, &soundMenuSprite, &refreshMenuSprite,
+          &photoMenuSprite, &starMenuSprite, &backMenuSprite, &_backMenuSprite})
+        if (*button && (*button)->getParent() == this)
+            *button = nullptr;
+}
 
 MenuLayer* MenuLayer::create() {
     auto* menu = new (std::nothrow) MenuLayer();
