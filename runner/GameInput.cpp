@@ -25,13 +25,13 @@ void GameInput::backKey(bool pressed) {
 void GameInput::hostReward(bool cached, int count) {
     if (_session)
         _session->hostReward(cached, count);
-    Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, cached ? 1 : 0, count);
+    HostCallbacks::rewardCacheDone(cached, count);
 }
 
 void GameInput::hostBanner() {
     if (_session)
         _session->hostBanner();
-    Java_com_velvira_game_ADBannerManager_callback(nullptr, nullptr);
+    HostCallbacks::bannerShown();
 }
 
 void GameInput::stepFrame() {

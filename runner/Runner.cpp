@@ -152,7 +152,7 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         session.host().setDialogs(&*dialogs);
     }
     if (options.rewardCount > 0)
-        Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, 1, options.rewardCount);
+        HostCallbacks::rewardCacheDone(true, options.rewardCount);
 
     GameInput input;
     std::optional<SessionScript> sessionScript;

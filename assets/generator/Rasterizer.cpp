@@ -1,8 +1,11 @@
 #include "assets/generator/Rasterizer.h"
 
+#include "assets/generator/ShapeDistance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace assetgen {
 namespace {
@@ -10,6 +13,12 @@ namespace {
 constexpr int kSamples = 4; // per axis
 // Beyond this distance from an edge (in pixels) a pixel is taken as wholly in or out.
 constexpr double kEdgeBand = 2.0;
+// Pixels are judged a tile at a time where they can be; the margin lies above any rounding of distances
+// in pictures a few thousand pixels across.
+constexpr int kTile = 8;
+constexpr double kRoundingMargin = 1e-6;
+// How far an edge pixel's samples lie from its centre at most.
+constexpr double kSampleReach = 0.5 * (1.0 - 1.0 / kSamples) * 1.4142135623730951 + kRoundingMargin;
 
 struct Bounds {
     double left = std::numeric_limits<double>::max();
@@ -24,61 +33,6 @@ struct Bounds {
         bottom = std::max(bottom, y + margin);
     }
 };
-
-// Signed distance from p to each kind of part: negative inside.
-double distance(const Box& b, Point p) {
-    double qx = std::abs(p.x - b.centre.x) - b.half.x + b.corner;
-    double qy = std::abs(p.y - b.centre.y) - b.half.y + b.corner;
-    double ox = std::max(qx, 0.0);
-    double oy = std::max(qy, 0.0);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - b.corner;
-}
-
-double distance(const Ellipse& e, Point p) {
-    double dx = p.x - e.centre.x;
-    double dy = p.y - e.centre.y;
-    if (e.radii.x == e.radii.y)
-        return std::sqrt(dx * dx + dy * dy) - e.radii.x;
-    // First-order estimate: exact on the ellipse, close near it, right in sign everywhere.
-    double ux = dx / e.radii.x, uy = dy / e.radii.y;
-    double vx = ux / e.radii.x, vy = uy / e.radii.y;
-    double k0 = std::sqrt(ux * ux + uy * uy);
-    double k1 = std::sqrt(vx * vx + vy * vy);
-    return k1 > 0 ? k0 * (k0 - 1.0) / k1 : -std::min(e.radii.x, e.radii.y);
-}
-
-double segmentDistance(Point p, Point a, Point b) {
-    double ex = b.x - a.x, ey = b.y - a.y;
-    double wx = p.x - a.x, wy = p.y - a.y;
-    double length2 = ex * ex + ey * ey;
-    double t = length2 > 0 ? std::clamp((wx * ex + wy * ey) / length2, 0.0, 1.0) : 0.0;
-    double dx = wx - ex * t, dy = wy - ey * t;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-double distance(const Capsule& c, Point p) {
-    return segmentDistance(p, c.from, c.to) - c.halfWidth;
-}
-
-double distance(const Polygon& poly, Point p) {
-    double nearest = std::numeric_limits<double>::max();
-    bool inside = false;
-    const std::size_t n = poly.points.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        Point a = poly.points[i], b = poly.points[j];
-        nearest = std::min(nearest, segmentDistance(p, a, b));
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside ? -nearest : nearest;
-}
-
-double distance(const Shape& shape, Point p) {
-    double d = std::numeric_limits<double>::max();
-    for (const Primitive& part : shape.parts)
-        d = std::min(d, std::visit([&](const auto& primitive) { return distance(primitive, p); }, part));
-    return d;
-}
 
 void addBounds(Bounds& bounds, const Primitive& part) {
     if (const auto* b = std::get_if<Box>(&part)) {
@@ -126,6 +80,19 @@ const Rgba* sampleColour(const Shape& shape, double d, const Rgba& fill) {
     return shape.fill ? &fill : nullptr;
 }
 
+// The colour every sample shows when all their distances lie strictly between low and high, if one.
+std::optional<const Rgba*> sharedColour(const Shape& shape, double low, double high, const Rgba& fill) {
+    if (low >= 0)
+        return nullptr;
+    if (high > 0)
+        return std::nullopt;
+    if (!shape.outline || high <= -shape.outline->width)
+        return shape.fill ? &fill : nullptr;
+    if (low >= -shape.outline->width)
+        return &shape.outline->colour;
+    return std::nullopt;
+}
+
 } // namespace
 
 void drawShape(Canvas& canvas, const Shape& shape) {
@@ -137,35 +104,69 @@ void drawShape(Canvas& canvas, const Shape& shape) {
     const int x1 = std::min(canvas.width(), static_cast<int>(std::ceil(paintBox.right + 1)));
     const int y1 = std::min(canvas.height(), static_cast<int>(std::ceil(paintBox.bottom + 1)));
     const double band = shape.outline ? shape.outline->width : 0.0;
+    const ShapeDistance distance(shape);
 
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Point centre{x + 0.5, y + 0.5};
-            double d = distance(shape, centre);
-            if (d > kEdgeBand)
-                continue;
-            Rgba fill = shape.fill ? paintAt(*shape.fill, paintBox, centre) : Rgba{};
-            if (d < -(band + kEdgeBand)) {
-                if (shape.fill)
-                    canvas.blend(x, y, fill, 1.0);
-                continue;
+    auto fillPixel = [&](int x, int y) {
+        if (shape.fill)
+            canvas.blend(x, y, paintAt(*shape.fill, paintBox, {x + 0.5, y + 0.5}), 1.0);
+    };
+    auto drawPixel = [&](int x, int y) {
+        Point centre{x + 0.5, y + 0.5};
+        double d = distance.at(centre);
+        if (d > kEdgeBand)
+            return;
+        if (d < -(band + kEdgeBand)) {
+            fillPixel(x, y);
+            return;
+        }
+        Rgba fill = shape.fill ? paintAt(*shape.fill, paintBox, centre) : Rgba{};
+        // Where all samples lie on one side of every edge, they all show one colour, known without them.
+        const std::optional<const Rgba*> shared =
+            distance.isSteady() ? sharedColour(shape, d - kSampleReach, d + kSampleReach, fill)
+                                : std::nullopt;
+        double sum[4] = {0, 0, 0, 0};
+        for (int sy = 0; sy < kSamples; ++sy) {
+            for (int sx = 0; sx < kSamples; ++sx) {
+                const Rgba* colour =
+                    shared ? *shared
+                           : sampleColour(shape,
+                                          distance.at({x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples}),
+                                          fill);
+                if (!colour)
+                    continue;
+                sum[0] += colour->r * colour->a;
+                sum[1] += colour->g * colour->a;
+                sum[2] += colour->b * colour->a;
+                sum[3] += colour->a;
             }
-            double sum[4] = {0, 0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    Point sample{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                    const Rgba* colour = sampleColour(shape, distance(shape, sample), fill);
-                    if (!colour)
-                        continue;
-                    sum[0] += colour->r * colour->a;
-                    sum[1] += colour->g * colour->a;
-                    sum[2] += colour->b * colour->a;
-                    sum[3] += colour->a;
+        }
+        for (double& channel : sum)
+            channel /= kSamples * kSamples;
+        canvas.blendPremultiplied(x, y, sum);
+    };
+
+    // A steady distance at a tile's middle tells for all its pixels at once whether they are wholly out or
+    // wholly in: they lie within `reach` of it.
+    for (int ty = y0; ty < y1; ty += kTile) {
+        for (int tx = x0; tx < x1; tx += kTile) {
+            const int tileWidth = std::min(kTile, x1 - tx);
+            const int tileHeight = std::min(kTile, y1 - ty);
+            bool inside = false;
+            if (distance.isSteady()) {
+                const double d = distance.at({tx + tileWidth / 2.0, ty + tileHeight / 2.0});
+                const double reach =
+                    std::hypot((tileWidth - 1) / 2.0, (tileHeight - 1) / 2.0) + kRoundingMargin;
+                if (d - reach > kEdgeBand)
+                    continue;
+                inside = d + reach < -(band + kEdgeBand);
+            }
+            for (int y = ty; y < ty + tileHeight; ++y)
+                for (int x = tx; x < tx + tileWidth; ++x) {
+                    if (inside)
+                        fillPixel(x, y);
+                    else
+                        drawPixel(x, y);
                 }
-            }
-            for (double& channel : sum)
-                channel /= kSamples * kSamples;
-            canvas.blendPremultiplied(x, y, sum);
         }
     }
 }

@@ -39,7 +39,7 @@ void Texture2D::replaceAll() {
     ++_version;
     _wholeVersion = _version;
     _changeCount = 0;
-    _opaque = regionIsOpaque(PixelRect::whole(_width, _height));
+    _cells.classify(_pixels.data(), _width, _height);
 }
 
 bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) {
@@ -56,7 +56,7 @@ bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) 
     ++_version;
     _changes[_changeCount % kChangesKept] = {_version, clipped};
     ++_changeCount;
-    _opaque = _opaque && regionIsOpaque(clipped);
+    _cells.reclassify(_pixels.data(), clipped);
     return true;
 }
 
@@ -70,16 +70,6 @@ PixelRect Texture2D::changedSince(std::uint64_t version) const {
     for (std::uint64_t i = 0; i < missed; ++i)
         changed = changed.united(_changes[(_changeCount - 1 - i) % kChangesKept].region);
     return changed;
-}
-
-bool Texture2D::regionIsOpaque(const PixelRect& region) const {
-    for (int row = region.y; row < region.y + region.height; ++row) {
-        const std::uint8_t* pixel = _pixels.data() + (static_cast<std::size_t>(row) * _width + region.x) * 4;
-        for (int column = 0; column < region.width; ++column, pixel += 4)
-            if (pixel[3] != 255)
-                return false;
-    }
-    return true;
 }
 
 TextureCache::~TextureCache() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/image/PictureCells.h"
 #include "engine/image/PixelRect.h"
 
 #include <array>
@@ -28,9 +29,11 @@ class Texture2D : public Ref {
     // What a copy made at `version` must take again to match the pixels now: nothing when it is the
     // current version, the whole picture when the changes in between are no longer known.
     PixelRect changedSince(std::uint64_t version) const;
-    // Every pixel fully opaque: it may be drawn without blending. Decided when the pixels are set; a
-    // region update can only take it away.
-    bool isOpaque() const { return _opaque; }
+    // Which parts of the picture are fully transparent or fully opaque, kept up to date with the pixels:
+    // a drawing backend may leave the first out and draw the second without blending.
+    const PictureCells& getCells() const { return _cells; }
+    // Every pixel fully opaque.
+    bool isOpaque() const { return !_pixels.empty() && _cells.allOpaque(); }
 
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
@@ -52,14 +55,13 @@ class Texture2D : public Ref {
     static constexpr std::size_t kChangesKept = 8;
 
     void replaceAll();
-    bool regionIsOpaque(const PixelRect& region) const;
 
     std::vector<std::uint8_t> _pixels;
     int _width = 0;
     int _height = 0;
     std::uint64_t _id;
     std::uint64_t _version = 0;
-    bool _opaque = false;
+    PictureCells _cells;
     // The versions after the last whole replacement, newest at _changes[(_changeCount - 1) % kChangesKept].
     std::array<Change, kChangesKept> _changes{};
     std::uint64_t _changeCount = 0;

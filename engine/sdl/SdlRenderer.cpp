@@ -58,12 +58,25 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
     SDL_Texture* gpu = _textures.textureFor(texture);
     if (!gpu)
         return;
-    SDL_SetTextureBlendMode(gpu, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    // The node's lower-left corner shows the picture's last row.
-    float left = flipX ? 1.0f : 0.0f;
-    float bottom = flipY ? 0.0f : 1.0f;
-    const SDL_FPoint uv[4] = {{left, bottom}, {1 - left, bottom}, {1 - left, 1 - bottom}, {left, 1 - bottom}};
-    drawQuad(gpu, nodeToWorld, size, tint, uv);
+    if (_targets.empty())
+        return;
+    // Transparent cells change no pixel and are left out. Opaque cells of an unfaded picture drawn over
+    // what lies below cover it: blending them would give the same pixels for more work.
+    const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255;
+    _cellQuads.build(texture,
+                     {nodeToWorld, size, static_cast<float>(_targets.back().height),
+                      SDL_Color{tint.r, tint.g, tint.b, tint.a}, flipX, flipY},
+                     opaqueApart);
+    auto draw = [&](const CellQuads::Geometry& geometry, SDL_BlendMode mode) {
+        if (geometry.empty())
+            return;
+        SDL_SetTextureBlendMode(gpu, mode);
+        SDL_RenderGeometry(_renderer, gpu, geometry.vertices.data(),
+                           static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+                           static_cast<int>(geometry.indices.size()));
+    };
+    draw(_cellQuads.opaque(), SDL_BLENDMODE_NONE);
+    draw(_cellQuads.blended(), blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {

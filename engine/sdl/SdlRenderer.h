@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/sdl/CellQuads.h"
 #include "engine/sdl/SdlTextureStore.h"
 
 #include <SDL2/SDL.h>
@@ -13,7 +14,8 @@ namespace engine {
 
 // Draws with an SDL renderer into a target texture: a frame-sized one for the view's frames, others for
 // render textures. World y points up, so y is mirrored into SDL's top-down pixels of the current target.
-// Sprites are drawn as two triangles with their full transform; pictures keep straight alpha.
+// Sprites are drawn as triangles with their full transform, leaving out their fully transparent parts;
+// pictures keep straight alpha.
 class SdlRenderer : public Renderer {
   public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -59,6 +61,7 @@ class SdlRenderer : public Renderer {
     std::vector<bool> _offscreenDrawn;
     // Off-screen pictures are read back through this one buffer.
     std::vector<std::uint8_t> _readBack;
+    CellQuads _cellQuads; // of the picture being drawn, kept for its buffers
 };
 
 } // namespace engine

@@ -87,7 +87,7 @@ TEST_F(TextureRegionTest, AWholeReplacementForgetsTheRegions) {
     EXPECT_EQ(texture.changedSince(texture.getVersion()), PixelRect{});
 }
 
-TEST_F(TextureRegionTest, OpacityIsDecidedWithThePixelsAndRegionsCanOnlyTakeItAway) {
+TEST_F(TextureRegionTest, OpacityFollowsThePixelsThroughRegionUpdates) {
     EXPECT_TRUE(texture.isOpaque());
     update({0, 0, 4, 4});
     EXPECT_TRUE(texture.isOpaque());
@@ -96,10 +96,54 @@ TEST_F(TextureRegionTest, OpacityIsDecidedWithThePixelsAndRegionsCanOnlyTakeItAw
     EXPECT_FALSE(texture.isOpaque());
     next = plain(9, 255);
     update({7, 7, 1, 1});
-    EXPECT_FALSE(texture.isOpaque());
-    texture.updateWithData(next.data(), kSide, kSide);
     EXPECT_TRUE(texture.isOpaque());
 }
+
+// A 3 x 2 cell picture, transparent but for what each case paints; a cell is judged with the texels
+// one beyond its edges, which a filtered sample inside it may read.
+struct CellCase {
+    const char* name;
+    PixelRect painted;
+    std::uint8_t alpha;
+    std::vector<CellCover> expected; // row by row
+};
+
+class PictureCellsTest : public ::testing::TestWithParam<CellCase> {};
+
+constexpr int kCell = PictureCells::kCellTexels;
+constexpr CellCover T = CellCover::Transparent;
+constexpr CellCover O = CellCover::Opaque;
+constexpr CellCover M = CellCover::Mixed;
+
+TEST_P(PictureCellsTest, JudgesEachCellWithItsBorder) {
+    const int width = 3 * kCell - 2; // the last column is narrower
+    const int height = 2 * kCell;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    const PixelRect painted = GetParam().painted.clippedTo(width, height);
+    for (int y = painted.y; y < painted.y + painted.height; ++y)
+        for (int x = painted.x; x < painted.x + painted.width; ++x)
+            rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = GetParam().alpha;
+    PictureCells cells;
+    cells.classify(rgba.data(), width, height);
+    std::vector<CellCover> judged;
+    for (int row = 0; row < cells.rows(); ++row)
+        for (int column = 0; column < cells.columns(); ++column)
+            judged.push_back(cells.at(column, row));
+    EXPECT_EQ(judged, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PictureCellsTest,
+    ::testing::Values(
+        CellCase{"AllTransparent", {}, 0, {T, T, T, T, T, T}},
+        CellCase{"AllOpaque", {0, 0, 3 * kCell, 2 * kCell}, 255, {O, O, O, O, O, O}},
+        CellCase{"HalfAlphaEverywhere", {0, 0, 3 * kCell, 2 * kCell}, 128, {M, M, M, M, M, M}},
+        // One opaque texel at the top-left of the middle cell reaches into its neighbours.
+        CellCase{"TexelAtACorner", {kCell, kCell, 1, 1}, 255, {M, M, T, M, M, T}},
+        // The middle column opaque: its neighbours see it across the edge.
+        CellCase{"OpaqueColumn", {kCell, 0, kCell, 2 * kCell}, 255, {M, M, M, M, M, M}},
+        CellCase{"OpaqueInsideItsBorder", {kCell - 1, 0, kCell + 2, 2 * kCell}, 255, {M, O, M, M, O, M}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TextureRegionTest, TheNullRendererRecordsTheUploadsABackendWouldMake) {
     NullRenderer renderer;

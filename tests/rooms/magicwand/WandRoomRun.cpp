@@ -12,14 +12,12 @@
 #include "RunnerOptions.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
-#include "app/GameData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlGLView.h"
@@ -69,11 +67,6 @@ WandRoomRun::WandRoomRun(int wand, std::uint32_t seed) : _session(std::make_uniq
 
 WandRoomRun::~WandRoomRun() {
     Director::getInstance().reset();
-    // The captured wand would otherwise reach the next run's dress-up room.
-    GameData* data = GameData::getInstance();
-    if (RenderTexture* wand = data->getStickRender())
-        wand->release();
-    data->setStickRender(nullptr);
     delete Application::getInstance();
     _session->player.reset();
     _session->record.reset();

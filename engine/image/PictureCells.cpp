@@ -1,0 +1,71 @@
+#include "engine/image/PictureCells.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void PictureCells::classify(const std::uint8_t* rgba, int width, int height) {
+    _width = width;
+    _height = height;
+    _columns = (width + kCellTexels - 1) / kCellTexels;
+    _rows = (height + kCellTexels - 1) / kCellTexels;
+    _cells.assign(static_cast<std::size_t>(_columns) * _rows, CellCover::Mixed);
+    _opaqueCells = 0;
+    reclassify(rgba, PixelRect::whole(width, height));
+}
+
+void PictureCells::reclassify(const std::uint8_t* rgba, const PixelRect& changed) {
+    // A changed texel is in the border of the neighbouring cells too.
+    const PixelRect reach =
+        PixelRect{changed.x - 1, changed.y - 1, changed.width + 2, changed.height + 2}.clippedTo(_width,
+                                                                                                 _height);
+    if (reach.isEmpty())
+        return;
+    const int lastRow = (reach.y + reach.height - 1) / kCellTexels;
+    const int lastColumn = (reach.x + reach.width - 1) / kCellTexels;
+    for (int row = reach.y / kCellTexels; row <= lastRow; ++row)
+        for (int column = reach.x / kCellTexels; column <= lastColumn; ++column)
+            set(column, row, coverOf(rgba, column, row));
+    findShown();
+}
+
+void PictureCells::findShown() {
+    _shown = {};
+    for (int row = 0; row < _rows; ++row)
+        for (int column = 0; column < _columns; ++column)
+            if (at(column, row) != CellCover::Transparent)
+                _shown = _shown.united(texels(row, column, column));
+}
+
+PixelRect PictureCells::texels(int row, int firstColumn, int lastColumn) const {
+    return PixelRect{firstColumn * kCellTexels, row * kCellTexels,
+                     (lastColumn - firstColumn + 1) * kCellTexels, kCellTexels}
+        .clippedTo(_width, _height);
+}
+
+CellCover PictureCells::coverOf(const std::uint8_t* rgba, int column, int row) const {
+    const PixelRect border =
+        PixelRect{column * kCellTexels - 1, row * kCellTexels - 1, kCellTexels + 2, kCellTexels + 2}
+            .clippedTo(_width, _height);
+    bool anyShown = false;
+    bool anyUncovered = false;
+    for (int y = border.y; y < border.y + border.height; ++y) {
+        const std::uint8_t* pixel = rgba + (static_cast<std::size_t>(y) * _width + border.x) * 4;
+        for (int x = 0; x < border.width; ++x, pixel += 4) {
+            anyShown = anyShown || pixel[3] != 0;
+            anyUncovered = anyUncovered || pixel[3] != 255;
+        }
+        if (anyShown && anyUncovered)
+            return CellCover::Mixed;
+    }
+    return anyShown ? CellCover::Opaque : CellCover::Transparent;
+}
+
+void PictureCells::set(int column, int row, CellCover cover) {
+    CellCover& cell = _cells[static_cast<std::size_t>(row) * _columns + column];
+    _opaqueCells -= cell == CellCover::Opaque;
+    _opaqueCells += cover == CellCover::Opaque;
+    cell = cover;
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/sdl/CellQuads.h"
+
+#include "engine/image/Texture2D.h"
+
+namespace engine {
+
+void CellQuads::build(const Texture2D& texture, const Placement& placement, bool opaqueApart) {
+    _texture = &texture;
+    _placement = placement;
+    _opaque.vertices.clear();
+    _opaque.indices.clear();
+    _blended.vertices.clear();
+    _blended.indices.clear();
+    _open.clear();
+    const PictureCells& cells = texture.getCells();
+    if (!opaqueApart) {
+        // All of it blended: one quad around the shown cells, as more triangles would cost more than the
+        // transparent pixels between them.
+        if (!cells.shownTexels().isEmpty())
+            addQuad(cells.shownTexels(), _blended);
+        return;
+    }
+    auto close = [this](const Run& run) { addQuad(run.texels, run.opaque ? _opaque : _blended); };
+    for (int row = 0; row < cells.rows(); ++row) {
+        _row.clear();
+        for (int column = 0; column < cells.columns();) {
+            const CellCover cover = cells.at(column, row);
+            int last = column;
+            while (last + 1 < cells.columns() && cells.at(last + 1, row) == cover)
+                ++last;
+            if (cover != CellCover::Transparent)
+                _row.push_back({cells.texels(row, column, last), cover == CellCover::Opaque});
+            column = last + 1;
+        }
+        // A run just below an open one of the same columns and kind grows it.
+        for (Run& run : _row)
+            for (Run& open : _open)
+                if (open.texels.height > 0 && open.opaque == run.opaque && open.texels.x == run.texels.x &&
+                    open.texels.width == run.texels.width) {
+                    open.texels.height += run.texels.height;
+                    run.texels.height = 0;
+                    break;
+                }
+        for (Run& open : _open)
+            if (open.texels.y + open.texels.height <= row * PictureCells::kCellTexels &&
+                open.texels.height > 0) {
+                close(open);
+                open.texels.height = 0;
+            }
+        std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });
+        for (const Run& run : _row)
+            if (run.texels.height > 0)
+                _open.push_back(run);
+    }
+    for (const Run& open : _open)
+        close(open);
+}
+
+void CellQuads::addQuad(const PixelRect& texels, Geometry& into) const {
+    const double wide = _texture->getPixelsWide();
+    const double high = _texture->getPixelsHigh();
+    const Placement& p = _placement;
+    auto vertex = [&](int x, int y) {
+        // The node's lower-left corner shows the picture's last row.
+        const double nodeX = p.size.width * (p.flipX ? wide - x : x) / wide;
+        const double nodeY = p.size.height * (p.flipY ? y : high - y) / high;
+        const Vec2 world = p.nodeToWorld.apply({static_cast<float>(nodeX), static_cast<float>(nodeY)});
+        return SDL_Vertex{{world.x, p.targetHeight - world.y},
+                          p.color,
+                          {static_cast<float>(x / wide), static_cast<float>(y / high)}};
+    };
+    const int first = static_cast<int>(into.vertices.size());
+    const int right = texels.x + texels.width;
+    const int bottom = texels.y + texels.height;
+    into.vertices.push_back(vertex(texels.x, bottom));
+    into.vertices.push_back(vertex(right, bottom));
+    into.vertices.push_back(vertex(right, texels.y));
+    into.vertices.push_back(vertex(texels.x, texels.y));
+    for (int corner : {0, 1, 2, 0, 2, 3})
+        into.indices.push_back(first + corner);
+}
+
+} // namespace engine

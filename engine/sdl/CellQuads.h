@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/image/PixelRect.h"
+
+#include <SDL2/SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+// The geometry that draws a texture's shown cells. Fully transparent cells around them are left out; when
+// asked, fully opaque cells come apart from the rest so that they can be drawn without blending, and
+// then transparent cells between them are left out too. Neighbouring cells of one kind make one quad.
+// Every texel keeps the place and texture coordinate it has in the texture's whole quad.
+class CellQuads {
+  public:
+    struct Geometry {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool empty() const { return indices.empty(); }
+    };
+    struct Placement {
+        AffineTransform nodeToWorld;
+        Size size;
+        float targetHeight; // SDL's rows run top-down
+        SDL_Color color;
+        bool flipX;
+        bool flipY;
+    };
+
+    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart);
+    const Geometry& opaque() const { return _opaque; }
+    const Geometry& blended() const { return _blended; }
+
+  private:
+    struct Run {
+        PixelRect texels;
+        bool opaque;
+    };
+    void addQuad(const PixelRect& texels, Geometry& into) const;
+
+    const Texture2D* _texture = nullptr;
+    Placement _placement{};
+    std::vector<Run> _open; // runs still growing downward
+    std::vector<Run> _row;
+    Geometry _opaque;
+    Geometry _blended;
+};
+
+} // namespace engine
