@@ -56,7 +56,7 @@ class Scheduler {
     void compact();
 
     std::vector<Entry> _entries;
-    std::vector<Entry> _added; // scheduled during update: join after this frame
+    std::vector<Entry> _added;                      // scheduled during update: join after this frame
     std::unordered_set<const void*> _pausedTargets; // only ever asked about, never walked
     bool _updating = false;
 };
