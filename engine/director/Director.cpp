@@ -4,6 +4,7 @@
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scheduler/MainThreadQueue.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ Director& Director::getInstance() {
 Director::Director()
     : _scheduler(std::make_unique<Scheduler>()), _actionManager(std::make_unique<ActionManager>()),
       _eventDispatcher(std::make_unique<EventDispatcher>()), _textureCache(std::make_unique<TextureCache>()) {
+    MainThreadQueue::getInstance().bindToCurrentThread();
 }
 
 void Director::setOpenGLView(GLView* view) {
@@ -69,11 +71,17 @@ void Director::applyNextScene() {
 }
 
 void Director::step() {
-    if (!_animating)
+    MainThreadQueue& hostCalls = MainThreadQueue::getInstance();
+    hostCalls.bindToCurrentThread();
+    if (!_animating) {
+        // A stopped loop still takes the host's calls: one of them may be the one that restarts it.
+        hostCalls.drain();
         return;
+    }
     if (_nextScene)
         applyNextScene();
     _eventDispatcher->dispatchQueued();
+    hostCalls.drain();
     // The frame's time is the time it reaches: what its timers and actions do happens then.
     _totalTime += _animationInterval;
     ++_frames;
@@ -95,6 +103,7 @@ void Director::drawScene() {
 
 void Director::reset() {
     _eventDispatcher->reset();
+    MainThreadQueue::getInstance().clear();
     if (_nextScene) {
         _nextScene->release();
         _nextScene = nullptr;

@@ -15,8 +15,9 @@ class GLView;
 class Renderer;
 class Scene;
 
-// Runs the frames. A frame: the pending scene change, queued input, the scheduler (timers, then
-// actions) with dt = the frame interval, the release pool, then the running scene is drawn.
+// Runs the frames. A frame: the pending scene change, queued input, the host call-backs handed over
+// from other threads (MainThreadQueue), the scheduler (timers, then actions) with dt = the frame
+// interval, the release pool, then the running scene is drawn.
 class Director {
   public:
     static Director& getInstance();
@@ -46,7 +47,7 @@ class Director {
     Scene* getNextScene() const { return _nextScene; }
     bool isInTransition() const;
 
-    // One frame. Does nothing while the frame loop is stopped.
+    // One frame. While the frame loop is stopped it only runs the host call-backs handed over.
     void step();
     // Draws the running scene with the view's renderer, now.
     void drawScene();

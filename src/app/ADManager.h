@@ -13,7 +13,7 @@ class ADManager {
     static void showAlert();
     static void showRewardInterstial();
 
-    // Host call-backs (see HostCallbacks.cpp for the exported entry points).
+    // Host call-backs, on the main thread (HostCallbacks hands them over).
     static void bannerCallBack();
     static void cacheRewardDone(bool done, int count);
 

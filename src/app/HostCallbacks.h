@@ -1,8 +1,14 @@
 #pragma once
 
-// The entry points the host calls back through. `env` and `thiz` are the native-method interface's
-// environment and calling object; the game does not read them.
-extern "C" {
-void Java_com_velvira_game_ADBannerManager_callback(void* env, void* thiz);
-void Java_com_velvira_game_HostActivity_cacheRewardDone(void* env, void* thiz, unsigned char done, int count);
-}
+// The host's two call-backs as the game receives them. The host may call on any of its threads; each
+// call is handed to the engine's main thread (engine::MainThreadQueue) and runs there, at once when it
+// arrives on the main thread. The phone library's exported native methods and the desktop runner
+// both come in here.
+namespace HostCallbacks {
+
+// `callback()` of ADBannerManager: a banner is now shown.
+void bannerShown();
+// `cacheRewardDone(boolean, int)` of HostActivity: whether a reward video is cached, and how many.
+void rewardCacheDone(bool done, int count);
+
+} // namespace HostCallbacks

@@ -6,7 +6,7 @@ class Node;
 
 class GameScene;
 
-// What each room's own mediator adds to the play scene, and the menu buttons the room has.
+// The menu buttons a room shows: previous room and next room.
 struct RoomFlags {
     bool prev;
     bool next;

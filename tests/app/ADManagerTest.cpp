@@ -99,11 +99,11 @@ TEST_F(ADManagerTest, NoCachedRewardClearsTheFlagStoresTheCountAndLogs) {
 }
 
 TEST_F(ADManagerTest, TheHostsRewardEntryPointRunsCacheRewardDone) {
-    Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, 1, 4);
+    HostCallbacks::rewardCacheDone(true, 4);
     EXPECT_TRUE(ADManager::getCacheRewardState());
     EXPECT_EQ(ADManager::rewardCount, 4);
     EXPECT_EQ(Log::lines().back().text, "_isRewardCacheDone = true :4");
-    Java_com_velvira_game_HostActivity_cacheRewardDone(nullptr, nullptr, 0, 1);
+    HostCallbacks::rewardCacheDone(false, 1);
     EXPECT_FALSE(ADManager::getCacheRewardState());
     EXPECT_EQ(Log::lines().back().text, "_isRewardCacheDone = false");
 }
@@ -123,6 +123,6 @@ TEST_F(ADManagerTest, TheBannerCallBackSetsTheMenuOffsetBySmallScale) {
 
 TEST_F(ADManagerTest, TheHostsBannerEntryPointRunsTheBannerCallBack) {
     window(1080, 1920);
-    Java_com_velvira_game_ADBannerManager_callback(nullptr, nullptr);
+    HostCallbacks::bannerShown();
     EXPECT_FLOAT_EQ(GameScene::menuOffY, -140.625f);
 }

@@ -45,6 +45,10 @@ void resetGameStatics() {
         face->release();
         data->setMakeUpRender(nullptr);
     }
+    if (engine::RenderTexture* wand = data->getStickRender()) {
+        wand->release();
+        data->setStickRender(nullptr);
+    }
 }
 
 } // namespace velvira_test

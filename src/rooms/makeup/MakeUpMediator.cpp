@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "scenes/GameReaderManager.h"
+#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -37,6 +38,10 @@ void MakeUpMediator::onEnter() {
 void MakeUpMediator::onExit() {
     refresh();
     makeupMediatorInstance = nullptr;
+    // The locked tools and their badges go with this scene: no other room may reach them.
+    GameData* data = GameData::getInstance();
+    data->_rewardLockSprites.clear();
+    data->_huazhuangRewardNodes.clear();
     GameDropMediator::onExit();
 }
 
@@ -89,11 +94,18 @@ void MakeUpMediator::decodePrintScreenFace() {
         RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!render)
         return;
-    render->begin();
+    // Drawn at its own size with its lower-left corner at the world's origin, however the window has
+    // scaled and placed the girl; the face keeps that anchor and place afterwards.
+    Node* girl = face->getParent();
+    Vec2 girlScale = GameOther::getNodeToParentScale(girl);
+    Vec2 ownScale(face->getScaleX(), face->getScaleY());
     face->setAnchorPoint(Vec2(0, 0));
-    face->setPosition(0, 0);
+    face->setScale(ownScale.x / girlScale.x, ownScale.y / girlScale.y);
+    face->setPosition(girl->convertToNodeSpace(Vec2(0, 0)));
+    render->begin();
     render->visit(face);
     render->end();
+    face->setScale(ownScale.x, ownScale.y);
 
     render->retain();
     GameData* data = GameData::getInstance();

@@ -35,8 +35,8 @@ TEST(DressUpGirl, AFreshStartWearsHairFiveDressFiveWingsTwoAndTheMadeUpFace) {
     const json& face = slot["children"][0];
     EXPECT_EQ(face["type"], "RenderTexture");
     for (int axis : {0, 1})
-        EXPECT_FLOAT_EQ(face["size"][axis].get<float>() * face["scale"][axis].get<float>(),
-                        slot["size"][axis].get<float>());
+        EXPECT_NEAR(face["size"][axis].get<float>() * face["scale"][axis].get<float>(),
+                    slot["size"][axis].get<float>(), 0.05); // as far as the dump rounds
     EXPECT_EQ(bodyPart(d, "mofabang_quyu_dressup")["children"].size(), 0u);
     EXPECT_EQ(bodyPart(d, "girl_shou_dressup")["visible"], false);
 }

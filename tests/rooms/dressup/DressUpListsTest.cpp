@@ -121,18 +121,39 @@ INSTANTIATE_TEST_SUITE_P(Videos, DressUpReward,
                              return std::string(info.param.name);
                          });
 
-TEST(DressUpRewardCallBack, BadgesOnTheOpenListButNeverOnTheWands) {
-    ScriptRun r = play(std::string(ENTER_ROOM) + open("button5_dress") +
-                       "host reward 1 2\nwait 0.1\ndump wands.json\n" + open("button6_dress") +
-                       "dump wings.json\nhost reward 1 2\nwait 0.1\ndump again.json\n");
+namespace {
+
+struct CallBackCase {
+    const char* name;
+    const char* button;
+    int badges;
+};
+
+class DressUpRewardCallBack : public ::testing::TestWithParam<CallBackCase> {};
+
+} // namespace
+
+// A list opened before any video was cached gets its badges from the call-back; a second call-back adds
+// none, and the wands never carry one.
+TEST_P(DressUpRewardCallBack, PutsBadgesOnTheOpenListOnce) {
+    const CallBackCase& c = GetParam();
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + open(c.button) + "dump before.json\nhost reward 1 2\nwait 0.1\n" +
+             "dump first.json\nhost reward 1 2\nwait 0.1\ndump second.json\n");
     ASSERT_EQ(r.dumps.size(), 3u);
     EXPECT_EQ(gameData(r.dumps[0])["iconTextSprites"], 0);
-    for (const auto& [picture, badge] : shownIcons(r.dumps[0]))
-        EXPECT_FALSE(badge) << picture;
-    // Built after the video was cached, the wings' list has its badges; a second call-back adds none.
-    EXPECT_EQ(gameData(r.dumps[1])["iconTextSprites"], 4);
-    EXPECT_EQ(gameData(r.dumps[2])["iconTextSprites"], 4);
+    EXPECT_EQ(gameData(r.dumps[1])["iconTextSprites"], c.badges);
+    EXPECT_EQ(gameData(r.dumps[2])["iconTextSprites"], c.badges);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, DressUpRewardCallBack,
+                         ::testing::Values(CallBackCase{"wands", "button5_dress", 0},
+                                           CallBackCase{"wings", "button6_dress", 4},
+                                           // Position 12 lies beyond the list.
+                                           CallBackCase{"shoes", "button4_dress", 3}),
+                         [](const ::testing::TestParamInfo<CallBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 namespace {
 
@@ -236,10 +257,32 @@ TEST(DressUpDress, TheThirdDressPlaysItsFireworksEachTime) {
     }
 }
 
-TEST(DressUpWand, TheSecondWandOpensTheMagicWandRoom) {
-    ScriptRun r = play(std::string(ENTER_ROOM) + open("button5_dress") + "tap @pic:mofabang2_dressup.png\n" +
-                       "wait 0.1\ndump sliding.json\nwait 1.1\ndump wand.json\n");
-    ASSERT_EQ(r.dumps.size(), 2u);
-    EXPECT_EQ(r.dumps[1]["state"]["houseIndex"], 4);
-    EXPECT_EQ(named(r.dumps[1]["scene"], "grilNode"), json::object());
+// The second wand opens the magic-wand room with wand 2; the wand built there, left through the menu,
+// comes back in the girl's hand with the pendant chosen for it.
+TEST(DressUpWand, TheSecondWandIsBuiltInItsRoomAndHeldOnTheWayBack) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + "dump room.json\n" + open("button5_dress") +
+                       "tap @pic:mofabang2_dressup.png\nwait 1.2\ndump wand.json\n" +
+                       "tap @dibiananniu3_mofabang\nwait 1.2\ntap @pic:guashi2_gongju.png\nwait 0.6\ntap 384 "
+                       "600\nwait 0.3\n" +
+                       "tap @pic:anniu11.png\nwait 1.2\ndump back.json\n");
+    ASSERT_EQ(r.dumps.size(), 3u);
+    const json &room = r.dumps[0], &wand = r.dumps[1], &back = r.dumps[2];
+    EXPECT_EQ(bodyPart(room, "mofabang_quyu_dressup")["children"].size(), 0u);
+
+    EXPECT_EQ(wand["state"]["houseIndex"], 4);
+    EXPECT_EQ(named(wand["scene"], "touwei2_1_mofabang")["visible"], true);
+    EXPECT_EQ(named(wand["scene"], "touwei1_1_mofabang")["visible"], false);
+
+    EXPECT_EQ(back["state"]["houseIndex"], 2);
+    const json& slot = bodyPart(back, "mofabang_quyu_dressup");
+    ASSERT_EQ(slot["children"].size(), 1u);
+    const json& held = slot["children"][0];
+    EXPECT_EQ(held["type"], "RenderTexture");
+    EXPECT_FLOAT_EQ(held["rotation"].get<float>(), -30.0f);
+    for (int axis : {0, 1})
+        EXPECT_NEAR(held["size"][axis].get<float>() * held["scale"][axis].get<float>(),
+                    slot["size"][axis].get<float>(), 0.05); // as far as the dump rounds
+    EXPECT_EQ(bodyPart(back, "girl_shou_dressup")["visible"], true);
+    EXPECT_EQ(bodyPart(back, "guashi")["picture"], "guashi2_mofabang_dressup.png");
+    EXPECT_EQ(bodyPart(back, "girlface_kongbai_dressup")["children"].size(), 1u);
 }

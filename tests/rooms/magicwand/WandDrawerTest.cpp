@@ -147,6 +147,34 @@ INSTANTIATE_TEST_SUITE_P(Taps, WandDrawerSlide,
                              return std::string(info.param.name);
                          });
 
+// A category tap while the drawer is open switches its list and leaves the drawer where it is.
+TEST(WandDrawer, SwitchesTheListWhileOpen) {
+    WandRoomRun run(1);
+    ASSERT_TRUE(
+        run.play(openCategory(kColours) + "tap @dibiananniu3_mofabang\nwait 0.05\ndump switched.json\n"))
+        << run.error();
+    const nlohmann::json& drawer = *named(run.dumps()[0], "zhuomian2_mofabang");
+    EXPECT_EQ(drawer["position"][1], 175.5);
+    EXPECT_EQ(drawer["actions"], 0);
+    EXPECT_EQ(GameDropMediator::_horizontalCurListType, kPendants);
+    EXPECT_FALSE(showing(run.dumps()[0], "guashi12_gongju.png").empty()); // built at its far end
+    EXPECT_TRUE(showing(run.dumps()[0], "yanse1_gongju.png").empty());
+}
+
+// A touch on the list beside its items is the list's: the drawer stays open with the same list.
+TEST(WandDrawer, KeepsOpenForATouchOnTheList) {
+    WandRoomRun run(1);
+    ASSERT_TRUE(
+        run.play(openCategory(kColours) + "dump before.json\ntap 690 174\nwait 0.3\ndump after.json\n"))
+        << run.error();
+    const nlohmann::json& after = run.dumps()[1];
+    EXPECT_EQ((*named(after, "zhuomian2_mofabang"))["visible"], true);
+    EXPECT_EQ((*named(after, "zhuomian2_mofabang"))["position"][1], 175.5);
+    ASSERT_NE(drawerList(after), nullptr);
+    EXPECT_EQ((*drawerList(after))["position"], (*drawerList(run.dumps()[0]))["position"]);
+    EXPECT_EQ((*named(after, "touwei1_1_mofabang"))["visible"], true);
+}
+
 // A touch outside the list closes the drawer; so does its close button. The list goes with it.
 TEST(WandDrawer, ClosesOutsideTheListAndOnItsButton) {
     WandRoomRun run(1);

@@ -78,13 +78,35 @@ TEST(WandLeave, ReplacesTheStickTextureInTheGameData) {
     EXPECT_EQ(pixelAt(picture, 252, 400).a, 0); // where the pendant hangs: not captured
 }
 
+// Back in the dress-up room the girl holds the captured wand, turned, in her hand, with the pendant
+// chosen in the magic-wand room. (She is dressed from the game data only once the makeup room has been
+// left with a face, so the run starts with one.)
+TEST(WandLeave, TheDressUpGirlHoldsTheWand) {
+    WandRoomRun run(2);
+    RenderTexture* face = RenderTexture::create(150, 170);
+    face->retain();
+    GameData::getInstance()->setMakeUpRender(face);
+    buildWand(run);
+    ASSERT_TRUE(run.play("tap @pic:anniu11.png\nwait 1.2\ndump dressup.json\n")) << run.error();
+    const nlohmann::json& dump = run.dumps()[0];
+    const nlohmann::json* slot = named(dump, "mofabang_quyu_dressup");
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ((*slot)["children"].size(), 1u);
+    const nlohmann::json& wand = (*slot)["children"][0];
+    EXPECT_EQ(wand["type"], "RenderTexture");
+    EXPECT_EQ(wand["size"], nlohmann::json::array({300.0, 700.0}));
+    EXPECT_EQ(wand["rotation"], -30.0);
+    EXPECT_EQ((*named(dump, "girl_shou_dressup"))["visible"], true);
+    EXPECT_EQ((*named(dump, "guashi"))["picture"], "guashi2_mofabang_dressup.png");
+}
+
 // The photo taken in the room shows the wand over the background.
 TEST(WandLeave, ThePhotoShowsTheWand) {
     WandRoomRun run(2);
     buildWand(run);
     ASSERT_TRUE(run.play("tap @pic:anniu3.png\nwait 1.1\n")) << run.error();
     Vec2 stone = run.slotCentre(0);
-    ASSERT_TRUE(run.play("tap @pic:anniu8.png\n")) << run.error();
+    ASSERT_TRUE(run.play("tap @pic:anniu8.png\nwait 1 frames\n")) << run.error();
     RenderTexture* photo = findRenderTexture(engine::Director::getInstance().getRunningScene());
     ASSERT_NE(photo, nullptr);
     Color4B seen = pixelAt(photo->getImage(), static_cast<int>(stone.x), static_cast<int>(stone.y));

@@ -12,14 +12,12 @@
 #include "RunnerOptions.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
-#include "app/GameData.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlGLView.h"
@@ -69,11 +67,6 @@ WandRoomRun::WandRoomRun(int wand, std::uint32_t seed) : _session(std::make_uniq
 
 WandRoomRun::~WandRoomRun() {
     Director::getInstance().reset();
-    // The captured wand would otherwise reach the next run's dress-up room.
-    GameData* data = GameData::getInstance();
-    if (RenderTexture* wand = data->getStickRender())
-        wand->release();
-    data->setStickRender(nullptr);
     delete Application::getInstance();
     _session->player.reset();
     _session->record.reset();
@@ -151,7 +144,7 @@ std::string WandRoomRun::dragStone(int item, const Vec2& drop) const {
         return "tap @no_icon_of_item_" + std::to_string(item) + "_on_screen\n";
     Vec2 from = boxCentreInWorld(*icon);
     return at("down", from) + at("move", from + Vec2(0, 30)) + at("move", (from + drop) * 0.5f) +
-           at("move", drop) + at("up", drop);
+           at("move", drop) + at("up", drop) + "wait 1 frames\n"; // the release reaches the room
 }
 
 const nlohmann::json* named(const nlohmann::json& node, const std::string& name) {

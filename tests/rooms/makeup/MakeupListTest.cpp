@@ -182,14 +182,18 @@ INSTANTIATE_TEST_SUITE_P(Lists, MakeupRewardCallBack,
                              return std::string(info.param.name);
                          });
 
-// Leaving through the menu's next-room button captures the made-up face into the game data.
+// Leaving through the menu's next-room button captures the made-up face into the game data; the
+// room's locked tools and badges are forgotten with its scene.
 TEST(MakeupLeaving, CapturesTheFaceIntoTheGameData) {
     ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO +
-                       "dump in.json\ntap @pic:anniu2.png\nwait 1\ndump out.json\n");
+                       "host reward 1 3\ndump in.json\ntap @pic:anniu2.png\nwait 1\ndump out.json\n");
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_EQ(gameData(r.dumps[0])["makeUpRender"], false);
+    EXPECT_EQ(gameData(r.dumps[0])["rewardLockSprites"], 10);
     EXPECT_EQ(gameData(r.dumps[1])["makeUpRender"], true);
     EXPECT_EQ(r.dumps[1]["state"]["houseIndex"], 2);
+    EXPECT_EQ(gameData(r.dumps[1])["rewardLockSprites"], 0);
+    EXPECT_EQ(gameData(r.dumps[1])["huazhuangRewardNodes"], 0);
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+// The hand-over of work to the engine's main thread. The game runs on one thread only; the host may
+// call back on any of its own (its user-interface thread, an advertisement network's thread). Such
+// a call is queued here and run by the main loop at the start of its next frame, in the order the
+// calls arrived. A call made on the main thread itself runs at once.
+//
+// The main thread is the one that runs the frames: the director binds it when it is made and at
+// every frame. A call that comes before any thread is bound (the host called back before the engine
+// started) waits for the first frame.
+class MainThreadQueue {
+  public:
+    using Task = std::function<void()>;
+
+    static MainThreadQueue& getInstance();
+
+    void bindToCurrentThread();
+    bool isMainThread() const;
+    // Runs `task` now on the main thread, else queues it for the next frame.
+    void runOnMainThread(Task task);
+    // Runs the queued tasks on the calling thread, the main loop's; tasks queued meanwhile wait for
+    // the next drain.
+    void drain();
+    // Drops what is queued (the engine is being reset).
+    void clear();
+    std::size_t pendingCount() const;
+
+  private:
+    std::atomic<std::thread::id> _mainThread{};
+    mutable std::mutex _mutex;
+    std::deque<Task> _tasks;
+};
+
+} // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// What is on the screen and the game state the host takes part in, one "name=value" line each:
+// screen (the classes of the running scene's layers, comma-separated), houseIndex, isRewardCacheDone,
+// rewardCount, menuOffY and frames. For the host's instrumented tests and for diagnosis.
+std::string describeScreenState();

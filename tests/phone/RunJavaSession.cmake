@@ -1,0 +1,14 @@
+# Runs one Java host session with an empty photo folder, under the VM's JNI checks; fails when the
+# session fails or the VM reports a misuse of JNI.
+# -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=...
+file(REMOVE_RECURSE ${PHOTOS})
+file(MAKE_DIRECTORY ${PHOTOS})
+execute_process(COMMAND ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+message("${out}${err}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${MAIN_CLASS} failed (${status})")
+endif()
+if(err MATCHES "(WARNING|FATAL ERROR) in native method")
+    message(FATAL_ERROR "the Java VM found a misuse of JNI in ${LIBRARY}")
+endif()
