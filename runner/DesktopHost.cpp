@@ -11,7 +11,11 @@ namespace fs = std::filesystem;
 DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
     : _photoDir(std::move(photoDir)), _dialogs(dialogs) {
     const char* helper = ADManager::HOST_HELPER;
-    addVoidMethod(helper, "showAdmobJNI", [this] { _bannerShown = true; });
+    addVoidMethod(helper, "showAdmobJNI", [this] {
+        if (_makesCallbacks && !_bannerShown)
+            _callbacks.push_back({HostCallback::Kind::Banner});
+        _bannerShown = true;
+    });
     addVoidMethod(helper, "hideAdmobJNI", [this] { _bannerShown = false; });
     addVoidMethod(helper, "showChartBoostJNI", [] {});
     addVoidMethod(helper, "showAdmobInterstitialAdJNI", [] {});
@@ -24,7 +28,24 @@ DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
     addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared"); });
     addVoidMethod(helper, "sendEmailPrintScreen", [this] { acknowledge("Ready to send by e-mail"); });
     // No video to watch on a desktop: it counts as watched at once.
-    addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [] {});
+    addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [this] {
+        if (!_makesCallbacks)
+            return;
+        if (_rewardVideos > 0)
+            --_rewardVideos;
+        _callbacks.push_back({HostCallback::Kind::Reward, _rewardVideos > 0, _rewardVideos});
+    });
+}
+
+void DesktopHost::makeCallbacks(int rewardVideos) {
+    _makesCallbacks = true;
+    _rewardVideos = rewardVideos;
+}
+
+std::vector<HostCallback> DesktopHost::takeCallbacks() {
+    std::vector<HostCallback> made;
+    made.swap(_callbacks);
+    return made;
 }
 
 std::string DesktopHost::nextPhotoPath() {

@@ -3,6 +3,7 @@
 #include "engine/host/RecordingHost.h"
 
 #include <string>
+#include <vector>
 
 // What the desktop host shows a person at a window; a headless run has none.
 class HostDialogs {
@@ -13,16 +14,30 @@ class HostDialogs {
     virtual bool askToQuit() = 0;
 };
 
+// A call-back of the host to the game: a reward video cached (or not), a banner shown.
+struct HostCallback {
+    enum class Kind { Reward, Banner };
+    Kind kind = Kind::Banner;
+    bool cached = false;
+    int count = 0;
+};
+
 // The host application for a person at a computer. Every call is recorded (RecordingHost): photos get a
 // new full path under the photo folder each time, saving, sharing and e-mailing are acknowledged, the
 // back-key dialog asks whether to quit, advertisements are only recorded and a reward video counts as
-// watched at once.
+// watched at once. At a window it also calls back as a phone's host would: a banner asked for is
+// reported shown, and a reward video watched is reported with the videos still cached. Call-backs wait
+// for the end of the frame, as on a phone, where they reach the game's thread between frames.
 class DesktopHost : public engine::RecordingHost {
   public:
     // `dialogs` may be null (headless): the calls are then only recorded.
     DesktopHost(std::string photoDir, HostDialogs* dialogs);
 
     void setDialogs(HostDialogs* dialogs) { _dialogs = dialogs; }
+    // From now on call back, with `rewardVideos` reward videos cached.
+    void makeCallbacks(int rewardVideos);
+    // The call-backs made since the last time, oldest first.
+    std::vector<HostCallback> takeCallbacks();
     bool isQuitRequested() const { return _quitRequested; }
     bool isBannerShown() const { return _bannerShown; }
     const std::string& getLastPhotoPath() const { return _lastPhotoPath; }
@@ -37,4 +52,7 @@ class DesktopHost : public engine::RecordingHost {
     std::string _lastPhotoPath;
     bool _quitRequested = false;
     bool _bannerShown = false;
+    bool _makesCallbacks = false;
+    int _rewardVideos = 0;
+    std::vector<HostCallback> _callbacks;
 };

@@ -56,6 +56,6 @@ void EventRecord::add(const char* kind, ordered_json fields) {
     for (auto& [key, value] : fields.items())
         event[key] = value;
     if (_out.is_open())
-        _out << event.dump() << '\n' << std::flush;
+        _out << jsonText(event) << '\n' << std::flush;
     _events.push_back(std::move(event));
 }

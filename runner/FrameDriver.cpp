@@ -1,8 +1,11 @@
 #include "FrameDriver.h"
 
-#include "engine/director/Director.h"
+#include "GameInput.h"
+#include "StopSignals.h"
 
 bool HeadlessFrames::advanceFrame() {
-    engine::Director::getInstance().step();
+    if (stopSignal() != 0)
+        return false;
+    _input.stepFrame();
     return true;
 }

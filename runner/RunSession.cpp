@@ -31,5 +31,6 @@ void launchGame() {
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
+    Director::getInstance().setOpenGLView(GLView::create("Velvira"));
     app->applicationDidFinishLaunching();
 }

@@ -3,17 +3,25 @@
 #include "DesktopHost.h"
 #include "EventRecord.h"
 #include "FrameDriver.h"
+#include "GameInput.h"
+#include "Monkey.h"
 #include "RunSession.h"
+#include "SceneDump.h"
 #include "SdlHostDialogs.h"
+#include "SessionScript.h"
+#include "StopSignals.h"
 #include "WindowFrames.h"
 #include "app/HostCallbacks.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/sdl/SdlGLView.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,10 +33,16 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<Script> loadScript(const std::string& file, RunResult& result) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        result.exitStatus = kExitBadScript;
+        result.error = printableText(file) + ": a folder, not a script";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         result.exitStatus = kExitBadScript;
-        result.error = file + ": cannot read the script";
+        result.error = printableText(file) + ": cannot read the script";
         return std::nullopt;
     }
     std::stringstream text;
@@ -52,21 +66,68 @@ std::uint32_t chooseSeed(const RunnerOptions& options) {
     return seed;
 }
 
+// The script's head takes the place of the same options.
+RunnerOptions withScriptHead(RunnerOptions options, const ScriptHead& head) {
+    if (head.seed)
+        options.seed = head.seed;
+    if (head.width && head.height) {
+        options.width = *head.width;
+        options.height = *head.height;
+    }
+    if (head.rewardCount)
+        options.rewardCount = *head.rewardCount;
+    return options;
+}
+
+bool writeExitDump(const std::string& path, const EventRecord& record, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << jsonText(dumpScene(record.events()), 2) << '\n';
+    if (!out)
+        error = "cannot write the dump \"" + printableText(path) + "\"";
+    return static_cast<bool>(out);
+}
+
+void noteStopSignal(RunResult& result) {
+    if (int signal = stopSignal()) {
+        result.exitStatus = kExitSignalBase + signal;
+        result.error = std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM");
+    }
+}
+
+// The high-water mark of the process's memory, in MiB (0 where the system does not say).
+long peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6) / 1024;
+    return 0;
+}
+
+void reportMonkey(const RunnerOptions& options, const RunResult& result) {
+    std::string rooms;
+    for (int room : result.monkeyRooms)
+        rooms += " " + std::to_string(room);
+    std::fprintf(stderr, "velvira: monkey played %ld events; rooms reached:%s; peak memory %ld MiB\n",
+                 options.monkeyEvents, rooms.empty() ? " none" : rooms.c_str(), peakMemoryMiB());
+}
+
 } // namespace
 
-RunResult runVelvira(const RunnerOptions& options) {
+RunResult runVelvira(const RunnerOptions& commandLine) {
     RunResult result;
     std::error_code ec;
-    if (!fs::is_directory(options.assets, ec)) {
+    if (!fs::is_directory(commandLine.assets, ec)) {
         result.exitStatus = kExitUsage;
-        result.error = "no asset folder \"" + options.assets + "\"";
+        result.error = "no asset folder \"" + printableText(commandLine.assets) + "\"";
         return result;
     }
     std::optional<Script> script;
-    if (!options.script.empty() && !(script = loadScript(options.script, result)))
+    if (!commandLine.script.empty() && !(script = loadScript(commandLine.script, result)))
         return result;
+    const RunnerOptions options = script ? withScriptHead(commandLine, script->head) : commandLine;
 
-    Random::seed(chooseSeed(options));
+    const std::uint32_t seed = chooseSeed(options);
+    Random::seed(seed);
     FileUtils::getInstance().setAssetRoot(options.assets);
     RunSession session(options);
     if (!session.record().isWriting()) {
@@ -93,27 +154,54 @@ RunResult runVelvira(const RunnerOptions& options) {
     if (options.rewardCount > 0)
         HostCallbacks::rewardCacheDone(true, options.rewardCount);
 
-    HeadlessFrames headlessFrames;
+    GameInput input;
+    std::optional<SessionScript> sessionScript;
+    if (!options.saveSession.empty()) {
+        sessionScript.emplace(options.saveSession,
+                              SessionHead{seed, options.width, options.height, options.rewardCount});
+        if (!sessionScript->isWriting()) {
+            result.exitStatus = kExitFailure;
+            result.error = "cannot write the session script \"" + printableText(options.saveSession) + "\"";
+            return result;
+        }
+        input.setSessionScript(&*sessionScript);
+    }
+    HeadlessFrames headlessFrames(input);
     std::optional<WindowFrames> windowFrames;
-    if (!options.headless)
-        windowFrames.emplace(options.height, session.host());
+    if (!options.headless) {
+        session.host().makeCallbacks(options.rewardCount);
+        windowFrames.emplace(options.height, session.host(), input, options.beforeWindowFrame);
+    }
     FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
 
-    ScriptPlayer player(frames, session.record(), options.outputDir);
+    ScriptPlayer player(frames, input, session.record(), options.outputDir);
     ScriptPlayer::Outcome outcome = script ? player.play(*script) : ScriptPlayer::Outcome::Done;
-    if (outcome == ScriptPlayer::Outcome::BadLine || outcome == ScriptPlayer::Outcome::WriteFailed) {
-        result.exitStatus = outcome == ScriptPlayer::Outcome::BadLine ? kExitBadScript : kExitFailure;
+    if (outcome == ScriptPlayer::Outcome::BadLine) {
+        result.exitStatus = kExitBadScript;
         result.error = player.error();
-    } else if (outcome == ScriptPlayer::Outcome::Done && windowFrames) {
-        windowFrames->runInteractive();
+    } else if (outcome == ScriptPlayer::Outcome::Done) {
+        MonkeyPlayer monkey(frames, input, seed);
+        const bool going = options.monkeyEvents == 0 || monkey.play(options.monkeyEvents);
+        result.monkeyRooms = monkey.roomsReached();
+        if (going && windowFrames)
+            windowFrames->runInteractive();
     }
+    noteStopSignal(result);
     session.host().setDialogs(nullptr);
+    input.setSessionScript(nullptr);
+    std::string dumpError;
+    if (!options.dumpAtExit.empty() && !writeExitDump(options.dumpAtExit, session.record(), dumpError) &&
+        result.exitStatus == kExitOk) {
+        result.exitStatus = kExitFailure;
+        result.error = dumpError;
+    }
     result.dumps = player.dumps();
     result.events = session.record().events();
     return result;
 }
 
 int velviraMain(const std::vector<std::string>& arguments) {
+    catchStopSignals();
     ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "velvira: %s\n%s", parsed.error.c_str(), usageText().c_str());
@@ -124,6 +212,8 @@ int velviraMain(const std::vector<std::string>& arguments) {
         return kExitOk;
     }
     RunResult result = runVelvira(parsed.options);
+    if (parsed.options.monkeyEvents > 0)
+        reportMonkey(parsed.options, result);
     if (!result.error.empty())
         std::fprintf(stderr, "velvira: %s\n", result.error.c_str());
     if (result.exitStatus == kExitUsage)

@@ -5,14 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
 enum ExitStatus {
     kExitOk = 0,
-    kExitFailure = 1,  // no window or surface, a file not written
-    kExitUsage = 2,    // bad options
-    kExitBadScript = 3 // a bad script line
+    kExitFailure = 1,     // no window or surface, a file not written
+    kExitUsage = 2,       // bad options
+    kExitBadScript = 3,   // a bad script line, or a dump or screenshot it names that cannot be written
+    kExitSignalBase = 128 // stopped by SIGINT or SIGTERM: 128 + the signal, as a shell reports it
 };
 
 struct RunResult {
@@ -20,6 +22,7 @@ struct RunResult {
     std::string error; // what went wrong, for the person at the terminal
     std::vector<WrittenDump> dumps;
     nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    std::set<int> monkeyRooms; // the rooms the monkey saw on stage
 };
 
 // Starts the game as the host does, plays the script, goes on interactively in a window, and leaves the

@@ -10,6 +10,8 @@ template <typename T> bool parseNumber(const std::string& text, T& out) {
     return error == std::errc() && at == end && !text.empty();
 }
 
+} // namespace
+
 bool parseWindowSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');
     if (x == std::string::npos)
@@ -18,8 +20,6 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
     return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0 && width <= kLargest && height <= kLargest;
 }
-
-} // namespace
 
 std::string defaultAssetFolder() {
     return VELVIRA_DEFAULT_ASSETS;
@@ -35,8 +35,14 @@ std::string usageText() {
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
            "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
            "  --record FILE         write the event record as JSON lines\n"
+           "  --save-session FILE   write the session as a script while it is played (seed, window, reward\n"
+           "                        count, every touch, back key and host call-back, the frames between);\n"
+           "                        --headless --script FILE replays it exactly\n"
+           "  --dump-at-exit FILE   write a scene dump (scene, state, event record) when the run ends\n"
+           "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
+           "                        scripts/monkey.sh); with --save-session the play is replayable\n"
            "  --help                show this text\n"
-           "A headless run needs a script.\n";
+           "A headless run needs a script or the monkey.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
@@ -81,13 +87,20 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
         } else if (name == "--record") {
             o.record = value;
+        } else if (name == "--save-session") {
+            o.saveSession = value;
+        } else if (name == "--dump-at-exit") {
+            o.dumpAtExit = value;
+        } else if (name == "--monkey") {
+            if (!parseNumber(value, o.monkeyEvents) || o.monkeyEvents < 1)
+                return fail("--monkey wants a whole number of events, 1 or more, not \"" + value + "\"");
         } else {
             return fail("unknown option " + name);
         }
         if (value.empty())
             return fail(name + " needs a value");
     }
-    if (o.headless && o.script.empty() && !parsed.help)
-        return fail("--headless needs --script: without one no time passes");
+    if (o.headless && o.script.empty() && o.monkeyEvents == 0 && !parsed.help)
+        return fail("--headless needs --script or --monkey: without one no time passes");
     return parsed;
 }

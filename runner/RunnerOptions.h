@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct RunnerOptions {
     std::string photoDir = "photos";
     int rewardCount = 0;
     std::string record;
+    std::string saveSession; // write the session as a replayable script
+    std::string dumpAtExit;  // write a scene dump when the run ends
+    long monkeyEvents = 0;   // random play of this many events after the script
+    // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
+    std::function<void()> beforeWindowFrame;
     // Not a command-line option: where the script's relative dump and screenshot paths are written
     // (empty: the working folder). The test harness gives each run its own folder.
     std::string outputDir;
@@ -29,5 +35,7 @@ struct ParsedOptions {
 
 // The placeholder pack built with the project.
 std::string defaultAssetFolder();
+// "WxH", each from 1 to 16384.
+bool parseWindowSize(const std::string& text, int& width, int& height);
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 std::string usageText();

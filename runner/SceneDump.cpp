@@ -15,6 +15,10 @@ double dumpNumber(double value) {
     return rounded == 0 ? 0.0 : rounded; // no "-0.0"
 }
 
+std::string jsonText(const ordered_json& value, int indent) {
+    return value.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 namespace {
 
 ordered_json pair(double x, double y) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,29 +15,59 @@ struct ScriptPoint {
     std::string key; // the name or the picture file
 };
 
-enum class ScriptOp { Wait, Down, Move, Up, Cancel, Tap, KeyBack, HostReward, HostBanner, Dump, Screenshot };
+enum class ScriptOp {
+    Wait,
+    WaitFrames,
+    Down,
+    Move,
+    Up,
+    Cancel,
+    Tap,
+    KeyBack, // pressed and released
+    KeyBackDown,
+    KeyBackUp,
+    HostReward,
+    HostBanner,
+    Dump,
+    Screenshot
+};
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Wait;
     int line = 0;
     double seconds = 0;
+    long frames = 0;
     ScriptPoint point;
     bool cached = false;
     int count = 0;
     std::string file;
 };
 
+// What a script's head fixes about the run (`seed N`, `window WxH`, `reward-count N` before the first
+// command); they take the place of the same command-line options.
+struct ScriptHead {
+    std::optional<std::uint32_t> seed;
+    std::optional<int> width;
+    std::optional<int> height;
+    std::optional<int> rewardCount;
+};
+
 struct Script {
     std::string fileName;
+    ScriptHead head;
     std::vector<ScriptCommand> commands;
 };
+
+// The longest `wait`: a day of play.
+constexpr double kLongestWaitSeconds = 86400;
 
 struct ScriptError {
     int line = 0;
     std::string message;
 };
 
-// One command a line, `#` starts a comment. False with the first bad line in `error`.
+// One command a line, `#` starts a comment; a UTF-8 byte-order mark before the first line is skipped.
+// False with the first bad line in `error`. The text may hold any bytes.
 bool parseScript(const std::string& text, Script& out, ScriptError& error);
-// "FILE:LINE: what is wrong"
+// "FILE:LINE: what is wrong", printable whatever bytes the file name and the line held
 std::string describeScriptError(const std::string& fileName, const ScriptError& error);

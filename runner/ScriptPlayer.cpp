@@ -2,9 +2,9 @@
 
 #include "EventRecord.h"
 #include "FrameDriver.h"
+#include "GameInput.h"
 #include "NodeFinder.h"
 #include "SceneDump.h"
-#include "app/HostCallbacks.h"
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"
 #include "engine/platform/GLView.h"
@@ -17,12 +17,8 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
-namespace {
-constexpr int kTouchId = 0;
-}
-
-ScriptPlayer::ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
-    : _frames(frames), _record(record), _outputDir(std::move(outputDir)) {}
+ScriptPlayer::ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir)
+    : _frames(frames), _input(input), _record(record), _outputDir(std::move(outputDir)) {}
 
 ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
@@ -31,7 +27,7 @@ ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
             if (_stopped)
                 return Outcome::Stopped;
             _error = describeScriptError(script.fileName, {command.line, error});
-            return _writeFailed ? Outcome::WriteFailed : Outcome::BadLine;
+            return Outcome::BadLine;
         }
     }
     return Outcome::Done;
@@ -59,28 +55,30 @@ std::string ScriptPlayer::outputPath(const std::string& file) const {
     return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
 }
 
+bool ScriptPlayer::waitFrames(long frames) {
+    for (long i = 0; i < frames; ++i)
+        if (!_frames.advanceFrame()) {
+            _stopped = true;
+            return false;
+        }
+    return true;
+}
+
 bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
-    EventDispatcher& input = Director::getInstance().getEventDispatcher();
     auto touch = [&](TouchPhase phase) {
         Vec2 world;
         if (!resolve(command.point, world, error))
             return false;
-        input.dispatchTouch(phase, kTouchId, world);
+        _input.touch(phase, world);
         if (command.op == ScriptOp::Tap)
-            input.dispatchTouch(TouchPhase::Ended, kTouchId, world);
+            _input.touch(TouchPhase::Ended, world);
         return true;
     };
     switch (command.op) {
-    case ScriptOp::Wait: {
-        const double interval = Director::getInstance().getAnimationInterval();
-        const long frames = std::lround(command.seconds / interval);
-        for (long i = 0; i < frames; ++i)
-            if (!_frames.advanceFrame()) {
-                _stopped = true;
-                return false;
-            }
-        return true;
-    }
+    case ScriptOp::Wait:
+        return waitFrames(std::lround(command.seconds / Director::getInstance().getAnimationInterval()));
+    case ScriptOp::WaitFrames:
+        return waitFrames(command.frames);
     case ScriptOp::Down:
     case ScriptOp::Tap:
         return touch(TouchPhase::Began);
@@ -91,14 +89,18 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
     case ScriptOp::Cancel:
         return touch(TouchPhase::Cancelled);
     case ScriptOp::KeyBack:
-        input.dispatchKey(KeyCode::BACK, true);
-        input.dispatchKey(KeyCode::BACK, false);
+        _input.backKey(true);
+        _input.backKey(false);
+        return true;
+    case ScriptOp::KeyBackDown:
+    case ScriptOp::KeyBackUp:
+        _input.backKey(command.op == ScriptOp::KeyBackDown);
         return true;
     case ScriptOp::HostReward:
-        HostCallbacks::rewardCacheDone(command.cached, command.count);
+        _input.hostReward(command.cached, command.count);
         return true;
     case ScriptOp::HostBanner:
-        HostCallbacks::bannerShown();
+        _input.hostBanner();
         return true;
     case ScriptOp::Dump:
         return writeDump(command.file, error);
@@ -112,10 +114,9 @@ bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
     std::string path = outputPath(file);
     nlohmann::ordered_json dump = dumpScene(_record.events());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << dump.dump(2) << '\n';
+    out << jsonText(dump, 2) << '\n';
     if (!out) {
         error = "cannot write the dump \"" + path + "\"";
-        _writeFailed = true;
         return false;
     }
     _dumps.push_back({path, std::move(dump)});
@@ -129,7 +130,6 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
     GLView* view = director.getOpenGLView();
     if (!view || !view->readFramePixels(_screenshot) || !_screenshot.saveToFile(path, PngCompression::Fast)) {
         error = "cannot write the screenshot \"" + path + "\"";
-        _writeFailed = true;
         return false;
     }
     // The name the script gave: a record does not depend on where a run's folder is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameInput.h"
 #include "Script.h"
 #include "engine/image/Image.h"
 
@@ -20,11 +21,14 @@ struct WrittenDump {
 class ScriptPlayer {
   public:
     // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
-    ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir);
+    ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
+    // Input through a path of its own (no session script).
+    ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
+        : ScriptPlayer(frames, _ownInput, record, std::move(outputDir)) {}
 
-    // BadLine: a target was not found; WriteFailed: a dump or screenshot could not be written; `error()`
-    // then names the line and what went wrong. Stopped: the window was closed.
-    enum class Outcome { Done, Stopped, BadLine, WriteFailed };
+    // BadLine: a target was not found, or a dump or screenshot could not be written; `error()` then
+    // names the line and what went wrong. Stopped: the window was closed or the run was interrupted.
+    enum class Outcome { Done, Stopped, BadLine };
     Outcome play(const Script& script);
 
     const std::string& error() const { return _error; }
@@ -34,14 +38,16 @@ class ScriptPlayer {
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
     std::string outputPath(const std::string& file) const;
     bool run(const ScriptCommand& command, std::string& error);
+    bool waitFrames(long frames);
     bool writeDump(const std::string& file, std::string& error);
     bool writeScreenshot(const std::string& file, std::string& error);
 
+    GameInput _ownInput;
     FrameDriver& _frames;
+    GameInput& _input;
     EventRecord& _record;
     std::string _outputDir;
     std::string _error;
-    bool _writeFailed = false;
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
     engine::Image _screenshot; // read back into again for each screenshot

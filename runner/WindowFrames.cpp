@@ -1,15 +1,18 @@
 #include "WindowFrames.h"
 
 #include "DesktopHost.h"
-#include "engine/director/Director.h"
+#include "GameInput.h"
+#include "StopSignals.h"
+
+#include <string>
 
 using namespace engine;
 
-WindowFrames::WindowFrames(int windowHeight, const DesktopHost& host)
-    : _windowHeight(windowHeight), _host(host) {}
+WindowFrames::WindowFrames(int windowHeight, DesktopHost& host, GameInput& input,
+                           std::function<void()> beforeFrame)
+    : _windowHeight(windowHeight), _host(host), _input(input), _beforeFrame(std::move(beforeFrame)) {}
 
 void WindowFrames::handle(const SDL_Event& event) {
-    EventDispatcher& input = Director::getInstance().getEventDispatcher();
     auto world = [this](int x, int y) {
         return Vec2(static_cast<float>(x), static_cast<float>(_windowHeight - y));
     };
@@ -20,23 +23,23 @@ void WindowFrames::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
             _mouseDown = true;
-            input.queueTouch(TouchPhase::Began, 0, world(event.button.x, event.button.y));
+            _input.touch(TouchPhase::Began, world(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
         if (_mouseDown)
-            input.queueTouch(TouchPhase::Moved, 0, world(event.motion.x, event.motion.y));
+            _input.touch(TouchPhase::Moved, world(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
             _mouseDown = false;
-            input.queueTouch(TouchPhase::Ended, 0, world(event.button.x, event.button.y));
+            _input.touch(TouchPhase::Ended, world(event.button.x, event.button.y));
         }
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
-            input.queueKey(KeyCode::BACK, event.type == SDL_KEYDOWN);
+            _input.backKey(event.type == SDL_KEYDOWN);
         break;
     default:
         break;
@@ -46,8 +49,14 @@ void WindowFrames::handle(const SDL_Event& event) {
 void WindowFrames::waitForFrameTime() {
     const std::uint64_t ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     std::uint64_t now = SDL_GetPerformanceCounter();
+    if (_nextFrame != 0 && now > _nextFrame + ticksPerFrame) {
+        // Fell behind (a dialog, a slow frame): do not race to catch up.
+        const std::uint64_t behind = (now - _nextFrame) / ticksPerFrame;
+        _input.note("the window fell " + std::to_string(behind) +
+                    " frames behind real time here; the game went on one whole frame at a time");
+    }
     if (_nextFrame == 0 || now > _nextFrame + ticksPerFrame)
-        _nextFrame = now; // first frame, or we fell behind: do not race to catch up
+        _nextFrame = now;
     while ((now = SDL_GetPerformanceCounter()) < _nextFrame) {
         std::uint64_t ms = (_nextFrame - now) * 1000 / SDL_GetPerformanceFrequency();
         SDL_Delay(ms > 1 ? static_cast<Uint32>(ms - 1) : 0);
@@ -56,13 +65,21 @@ void WindowFrames::waitForFrameTime() {
 }
 
 bool WindowFrames::advanceFrame() {
+    if (_beforeFrame)
+        _beforeFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handle(event);
-    if (_closed || _host.isQuitRequested())
+    if (_closed || _host.isQuitRequested() || stopSignal() != 0)
         return false;
+    for (const HostCallback& callback : _host.takeCallbacks()) {
+        if (callback.kind == HostCallback::Kind::Banner)
+            _input.hostBanner();
+        else
+            _input.hostReward(callback.cached, callback.count);
+    }
     waitForFrameTime();
-    Director::getInstance().step();
+    _input.stepFrame();
     return !_host.isQuitRequested();
 }
 

@@ -5,13 +5,20 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 
 class DesktopHost;
+class GameInput;
 
-// Frames in a window: the mouse is the finger, Escape is the back key, 60 frames a second.
+// Frames in a window: the mouse is the finger, Escape is the back key, 60 frames a second. Each frame
+// takes the window's events and the host's call-backs, then steps the game by exactly one frame; when
+// the window cannot keep up, real time is let go and the game still moves in whole frames (the session
+// script says where).
 class WindowFrames : public FrameDriver {
   public:
-    WindowFrames(int windowHeight, const DesktopHost& host);
+    // `beforeFrame`, when given, runs as each frame begins (tests push their input events there).
+    WindowFrames(int windowHeight, DesktopHost& host, GameInput& input,
+                 std::function<void()> beforeFrame = {});
     bool advanceFrame() override;
     // Plays until the window is closed or the player quits.
     void runInteractive();
@@ -21,7 +28,9 @@ class WindowFrames : public FrameDriver {
     void waitForFrameTime();
 
     int _windowHeight;
-    const DesktopHost& _host;
+    DesktopHost& _host;
+    GameInput& _input;
+    std::function<void()> _beforeFrame;
     bool _closed = false;
     bool _mouseDown = false;
     std::uint64_t _nextFrame = 0;

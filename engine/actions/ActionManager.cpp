@@ -16,11 +16,15 @@ ActionManager::~ActionManager() {
     }
 }
 
+namespace {
+bool hasActions(const std::vector<Action*>& actions) {
+    return std::any_of(actions.begin(), actions.end(), [](const Action* a) { return a; });
+}
+} // namespace
+
 ActionManager::Element* ActionManager::find(const Node* target) {
-    for (Element* e : _elements)
-        if (e->target == target)
-            return e;
-    return nullptr;
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
 }
 
 const ActionManager::Element* ActionManager::find(const Node* target) const {
@@ -31,14 +35,19 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target)
         return;
     Element* e = find(target);
+    if (e && !hasActions(e->actions)) {
+        // Emptied during this frame's update: its target may even be a new node where a freed one
+        // lay. Either way a new run of actions begins, at the back as it would between frames.
+        e->target = nullptr;
+        _byTarget.erase(target);
+        e = nullptr;
+    }
     if (!e) {
         e = new Element;
         e->target = target;
         e->paused = paused;
         _elements.push_back(e);
-    } else if (std::none_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a; })) {
-        // An element emptied during this frame's update is as good as new.
-        e->paused = paused;
+        _byTarget[target] = e;
     }
     action->retain();
     e->actions.push_back(action);
@@ -134,8 +143,7 @@ void ActionManager::update(float dt) {
     for (std::size_t ei = 0; ei < elementCount; ++ei) {
         Element* e = _elements[ei];
         // Skip paused targets, and elements emptied during this update (their target may be gone).
-        if (e->paused ||
-            std::none_of(e->actions.begin(), e->actions.end(), [](const Action* a) { return a; }))
+        if (e->paused || !e->target || !hasActions(e->actions))
             continue;
         Node* target = e->target;
         target->retain(); // an action may remove its own target
@@ -164,6 +172,8 @@ void ActionManager::compact() {
     for (Element*& e : _elements) {
         std::erase(e->actions, nullptr);
         if (e->actions.empty()) {
+            if (e->target)
+                _byTarget.erase(e->target);
             delete e;
             e = nullptr;
         }

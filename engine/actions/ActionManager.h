@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,9 @@ class Node;
 
 // Runs the actions of every node; a node's actions wait while the node is paused (not running).
 // Safe against a node stopping or removing its actions, or itself, from inside an action.
+// Nodes are stepped in the order their current run of actions began (a node whose actions all
+// ended starts a new run at the back), never in an order that follows memory addresses: a node
+// made where a freed one lay gets an entry of its own.
 class ActionManager {
   public:
     ~ActionManager();
@@ -37,7 +41,8 @@ class ActionManager {
     void removeAt(Element& element, std::size_t index);
     void compact();
 
-    std::vector<Element*> _elements;
+    std::vector<Element*> _elements; // in stepping order; a null target: ended, waiting for compact()
+    std::unordered_map<const Node*, Element*> _byTarget;
     bool _updating = false;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -25,7 +26,7 @@ LogState& state() {
 
 void Log::write(LogLevel level, const std::string& tag, const std::string& text) {
     LogState& s = state();
-    s.lines.push_back({level, tag, text});
+    s.lines.push_back({level, printableText(tag), printableText(text)});
     const LogLine& line = s.lines.back();
     if (s.echo)
         s.echo(line);

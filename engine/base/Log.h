@@ -14,7 +14,9 @@ struct LogLine {
     std::string text;
 };
 
-// The debug log. Every line is also kept, so tests and the runner's record can read what was said.
+// The debug log. Tags and texts are kept printable (`printableText`): a file's stray bytes cannot
+// spoil the log or the records made of it. Every line is also kept, so tests and the runner's record can read
+// what was said.
 class Log {
   public:
     using Sink = std::function<void(const LogLine&)>;

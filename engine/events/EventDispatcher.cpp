@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -206,8 +207,19 @@ void EventDispatcher::reset() {
     _queue.clear();
 }
 
-void EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
-    _queue.push_back({false, phase, id, location, KeyCode::NONE, false});
+namespace {
+float clampedCoordinate(float value, float high) {
+    if (std::isnan(value))
+        return 0.0f;
+    return std::clamp(value, 0.0f, std::max(high, 0.0f));
+}
+} // namespace
+
+Vec2 EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
+    const Size area = Director::getInstance().getWinSize();
+    Vec2 clamped(clampedCoordinate(location.x, area.width), clampedCoordinate(location.y, area.height));
+    _queue.push_back({false, phase, id, clamped, KeyCode::NONE, false});
+    return clamped;
 }
 
 void EventDispatcher::queueKey(KeyCode code, bool pressed) {

@@ -31,8 +31,11 @@ class EventDispatcher {
     void dispatchTouch(TouchPhase phase, int id, const Vec2& location);
     void dispatchKey(KeyCode code, bool pressed);
 
-    // Queued input, dispatched at the start of the director's next frame.
-    void queueTouch(TouchPhase phase, int id, const Vec2& location);
+    // Queued input, dispatched at the start of the director's next frame: the one way in for a
+    // window, a script and the test harness. A queued touch is clamped to the director's window
+    // (0..width, 0..height; not-a-number goes to 0), so no position past the screen reaches the game; the
+    // position queued is returned.
+    Vec2 queueTouch(TouchPhase phase, int id, const Vec2& location);
     void queueKey(KeyCode code, bool pressed);
     void dispatchQueued();
 

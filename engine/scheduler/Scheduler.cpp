@@ -31,8 +31,8 @@ void Scheduler::schedule(Callback callback, const void* target, float interval, 
     e.delay = delay;
     e.delayPending = delay > 0;
     e.remaining = repeat;
-    if (paused && !isTargetPaused(target))
-        _pausedTargets.push_back(target);
+    if (paused)
+        _pausedTargets.insert(target);
     (_updating ? _added : _entries).push_back(std::move(e));
 }
 
@@ -44,8 +44,8 @@ void Scheduler::scheduleUpdate(Callback callback, const void* target, bool pause
     e.target = target;
     e.isUpdate = true;
     e.remaining = REPEAT_FOREVER;
-    if (paused && !isTargetPaused(target))
-        _pausedTargets.push_back(target);
+    if (paused)
+        _pausedTargets.insert(target);
     (_updating ? _added : _entries).push_back(std::move(e));
 }
 
@@ -68,20 +68,19 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         for (Entry& e : *list)
             if (e.target == target)
                 e.dead = true;
-    std::erase(_pausedTargets, target);
+    _pausedTargets.erase(target);
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    if (!isTargetPaused(target))
-        _pausedTargets.push_back(target);
+    _pausedTargets.insert(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    std::erase(_pausedTargets, target);
+    _pausedTargets.erase(target);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(_pausedTargets.begin(), _pausedTargets.end(), target) != _pausedTargets.end();
+    return _pausedTargets.contains(target);
 }
 
 std::size_t Scheduler::countFor(const void* target) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -55,8 +56,8 @@ class Scheduler {
     void compact();
 
     std::vector<Entry> _entries;
-    std::vector<Entry> _added; // scheduled during update: join after this frame
-    std::vector<const void*> _pausedTargets;
+    std::vector<Entry> _added;                      // scheduled during update: join after this frame
+    std::unordered_set<const void*> _pausedTargets; // only ever asked about, never walked
     bool _updating = false;
 };
 

@@ -4,6 +4,9 @@
 
 #include "engine/events/EventListener.h"
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 using Names = std::vector<std::string>;
 
@@ -252,6 +255,27 @@ TEST_F(InputTest, QueuedTouchesAreDispatchedAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(heard.empty());
     steps(1);
     EXPECT_EQ(heard, (Names{"began a", "ended a"}));
+}
+
+// What no finger can do never reaches the game: a queued touch lands on the window's edge.
+TEST_F(InputTest, QueuedTouchesAreClampedToTheWindow) {
+    Node* a = add(scene, "a");
+    std::vector<Vec2> seen;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        seen.push_back(t->getLocation());
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t, Event*) { seen.push_back(t->getLocation()); };
+    l->onTouchEnded = [&](Touch* t, Event*) { seen.push_back(t->getLocation()); };
+    events().addEventListenerWithSceneGraphPriority(l, a);
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(events().queueTouch(TouchPhase::Began, 1, {330, 560}), Vec2(330, 560));
+    EXPECT_EQ(events().queueTouch(TouchPhase::Moved, 1, {1e30f, -3e38f}), Vec2(768, 0));
+    EXPECT_EQ(events().queueTouch(TouchPhase::Moved, 1, {-inf, inf}), Vec2(0, 1024));
+    EXPECT_EQ(events().queueTouch(TouchPhase::Ended, 1, {std::nanf(""), 2e7f}), Vec2(0, 1024));
+    steps(1);
+    EXPECT_EQ(seen, (std::vector<Vec2>{{330, 560}, {768, 0}, {0, 1024}, {0, 1024}}));
 }
 
 TEST_F(InputTest, KeysReachKeyboardListenersWithTheirCodes) {

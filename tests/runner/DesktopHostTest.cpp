@@ -97,4 +97,29 @@ TEST(DesktopHost, AnswersEveryHostMethodOfTheGame) {
     EXPECT_FALSE(host.isBannerShown());
 }
 
+// At a window the host calls back as a phone's does: a banner shown is reported once until it is hidden,
+// and each reward video watched is reported with the videos still cached. Headless it never calls back.
+TEST(DesktopHost, CallsBackForBannersAndWatchedVideosOnlyWhenAsked) {
+    DesktopHost headless("photos", nullptr);
+    callVoid(headless, ADManager::HOST_HELPER, "showAdmobJNI");
+    callVoid(headless, ADManager::HOST_ACTIVITY, "showCBRewardJNI");
+    EXPECT_TRUE(headless.takeCallbacks().empty());
+
+    DesktopHost window("photos", nullptr);
+    window.makeCallbacks(2);
+    callVoid(window, ADManager::HOST_HELPER, "showAdmobJNI");
+    callVoid(window, ADManager::HOST_HELPER, "showAdmobJNI");
+    for (int watched = 0; watched < 3; ++watched)
+        callVoid(window, ADManager::HOST_ACTIVITY, "showCBRewardJNI");
+    callVoid(window, ADManager::HOST_HELPER, "hideAdmobJNI");
+    callVoid(window, ADManager::HOST_HELPER, "showAdmobJNI");
+    std::vector<std::string> made;
+    for (const HostCallback& c : window.takeCallbacks())
+        made.push_back(c.kind == HostCallback::Kind::Banner
+                           ? "banner"
+                           : "reward " + std::to_string(c.cached) + " " + std::to_string(c.count));
+    EXPECT_EQ(made, (std::vector<std::string>{"banner", "reward 1 1", "reward 0 0", "reward 0 0", "banner"}));
+    EXPECT_TRUE(window.takeCallbacks().empty());
+}
+
 } // namespace

@@ -30,6 +30,19 @@ const BadScript kBadScripts[] = {
     {"host video", 1, "host wants \"reward CACHED COUNT\" or \"banner\""},
     {"dump", 1, "dump wants one file name"},
     {"screenshot a.png b.png", 1, "screenshot wants one file name"},
+    {"tap 1e308 2", 1, "tap wants X Y, @NAME or @pic:FILE, not \"1e308 2\": too large for a float"},
+    {"down 1 -1e39", 1, "too large for a float"},
+    {"wait 1e19", 1, "wait wants at most 86400 seconds"},
+    {"wait 86400.1", 1, "wait wants at most 86400 seconds"},
+    {"wait 5184001 frames", 1, "wait N frames wants a whole N from 0 to 5184000"},
+    {"wait 1.5 frames", 1, "wait N frames wants a whole N"},
+    {"host reward 1 -5", 1, "host reward wants CACHED (0 or 1) and a whole COUNT of 0 or more"},
+    {"key back sideways", 1, "key knows only"},
+    {"wait 1\nseed 5", 2, "seed belongs to the head of the script, before the first command"},
+    {"seed -1", 1, "seed wants a whole number from 0 to 4294967295"},
+    {"window 0x10", 1, "window wants WxH in pixels"},
+    {"reward-count -1", 1, "reward-count wants a whole number of 0 or more"},
+    {"\xEF\xBB\xBFjump", 1, "unknown command \"jump\""},
 };
 
 class ScriptParseErrors : public ::testing::TestWithParam<BadScript> {};
@@ -83,6 +96,31 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[9].file, "out/a.json");
     EXPECT_EQ(c[10].op, ScriptOp::Screenshot);
     EXPECT_EQ(c[10].line, 12);
+}
+
+TEST(ScriptParse, ReadsTheHeadFramesAndTheBackKeyHalves) {
+    const char* text = "\xEF\xBB\xBF# saved\nseed 4294967295\nwindow 320x240\nreward-count 2\n"
+                       "wait 7 frames\nkey back down\nkey back up\n";
+    Script script;
+    ScriptError error;
+    ASSERT_TRUE(parseScript(text, script, error)) << error.message;
+    EXPECT_EQ(script.head.seed, 4294967295u);
+    EXPECT_EQ(script.head.width, 320);
+    EXPECT_EQ(script.head.height, 240);
+    EXPECT_EQ(script.head.rewardCount, 2);
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].op, ScriptOp::WaitFrames);
+    EXPECT_EQ(script.commands[0].frames, 7);
+    EXPECT_EQ(script.commands[1].op, ScriptOp::KeyBackDown);
+    EXPECT_EQ(script.commands[2].op, ScriptOp::KeyBackUp);
+}
+
+// A NUL or a stray byte in a bad line is shown, not cut short or passed on raw.
+TEST(ScriptParse, ErrorMessagesShowEveryByte) {
+    Script script;
+    ScriptError error;
+    ASSERT_FALSE(parseScript(std::string("ju\0mp\xff 1\n", 10), script, error));
+    EXPECT_EQ(describeScriptError("a.script", error), "a.script:1: unknown command \"ju\\x00mp\\xFF\"");
 }
 
 TEST(ScriptParse, ErrorMessageNamesFileAndLine) {

@@ -1,6 +1,8 @@
 #include "render/HeadlessView.h"
+#include "support/PushedInput.h"
 
 #include "DesktopHost.h"
+#include "GameInput.h"
 #include "WindowFrames.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +11,8 @@
 #include <vector>
 
 using namespace engine;
+using velvira_test::pushKey;
+using velvira_test::pushMouse;
 
 namespace {
 
@@ -42,33 +46,13 @@ class WindowInputTest : public HeadlessViewTest {
         director.step();
     }
 
-    static void pushMouse(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        SDL_PushEvent(&event);
-    }
-
-    static void pushKey(Uint32 type, SDL_Keycode key) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-    }
-
     std::vector<std::string> heard;
 };
 
 TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
     DesktopHost host("photos", nullptr);
-    WindowFrames frames(kSize, host);
+    GameInput input;
+    WindowFrames frames(kSize, host, input);
     pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     pushMouse(SDL_MOUSEMOTION, 12, 30);
@@ -83,7 +67,8 @@ TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
 
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
     DesktopHost host("photos", nullptr);
-    WindowFrames frames(kSize, host);
+    GameInput input;
+    WindowFrames frames(kSize, host, input);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

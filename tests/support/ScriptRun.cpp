@@ -4,6 +4,7 @@
 #include "support/GraphicsDrivers.h"
 
 #include "Runner.h"
+#include "SceneDump.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/image/PngCodec.h"
@@ -52,7 +53,7 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
         std::ifstream in(written.path, std::ios::binary);
         run.dumps.push_back(nlohmann::json::parse(in));
     }
-    run.events = nlohmann::json::parse(result.events.dump());
+    run.events = nlohmann::json::parse(jsonText(result.events));
     resetGameStatics(); // lets go of what the game kept, such as the title screen's stars
     engine::Log::clear();
     engine::FileUtils::getInstance().setAssetRoot(".");

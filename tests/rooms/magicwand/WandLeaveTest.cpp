@@ -106,7 +106,7 @@ TEST(WandLeave, ThePhotoShowsTheWand) {
     buildWand(run);
     ASSERT_TRUE(run.play("tap @pic:anniu3.png\nwait 1.1\n")) << run.error();
     Vec2 stone = run.slotCentre(0);
-    ASSERT_TRUE(run.play("tap @pic:anniu8.png\n")) << run.error();
+    ASSERT_TRUE(run.play("tap @pic:anniu8.png\nwait 1 frames\n")) << run.error();
     RenderTexture* photo = findRenderTexture(engine::Director::getInstance().getRunningScene());
     ASSERT_NE(photo, nullptr);
     Color4B seen = pixelAt(photo->getImage(), static_cast<int>(stone.x), static_cast<int>(stone.y));

@@ -18,7 +18,7 @@ constexpr int kStones = 3;
 // A tap on item 0 to 4, the ones in view while the list rests at its start.
 std::string tapItem(int item) {
     return "tap @pic:zuan" + std::to_string(item % 4 + 1) + "_" + std::to_string(item / 4 + 1) +
-           "_gongju.png\n";
+           "_gongju.png\nwait 1 frames\n";
 }
 
 int filledCount(const nlohmann::json& dump, int wand) {

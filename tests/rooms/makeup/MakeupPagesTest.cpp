@@ -40,7 +40,7 @@ TEST_P(MakeupSnap, SnapsTheStripToAPage) {
     std::string script = std::string(ENTER_ROOM) + AFTER_INTRO;
     if (c.fromPage > 0)
         script += swipeToPage(c.fromPage);
-    script += swipeBy(c.travel) + "dump released.json\nup " +
+    script += swipeBy(c.travel) + "wait 1 frames\ndump released.json\nup " +
               std::to_string(384 + c.travel + (c.travel < 0 ? -160 : 160)) +
               " 30\nwait 0.3\ndump snapped.json\n";
     ScriptRun r = play(script);
@@ -77,8 +77,8 @@ TEST_P(MakeupDeadZone, FirstHundredFiftyUnitsMoveNothing) {
     options.height = c.height;
     float y = 30.0f * static_cast<float>(c.height) / 1024.0f;
     std::string at = " " + std::to_string(y) + "\n";
-    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "down 300" + at + "move 450" + at +
-                           "dump a.json\n" + "move 460" + at + "dump b.json\n",
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "down 50" + at + "move 200" + at +
+                           "wait 1 frames\ndump a.json\n" + "move 210" + at + "wait 1 frames\ndump b.json\n",
                        options);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_EQ(strip(r.dumps[0])["position"][0], 0.0);

@@ -7,10 +7,6 @@ namespace {
 
 constexpr const char* ROOM = "MakeUpMediator";
 
-std::string number(float value) {
-    return std::to_string(value);
-}
-
 } // namespace
 
 // The skin-care room takes the menu's touch once its own intro is over; the white fade covers the
@@ -23,9 +19,11 @@ const char* const ENTER_ROOM = "wait 2\n"
 const char* const AFTER_INTRO = "wait 3.1\n";
 
 std::string swipeToPage(int k) {
-    // 300 units into page k − 1 is well past the 109 that turn a page.
-    float x = 384.0f - (768.0f * static_cast<float>(k - 1) + 300.0f);
-    return "down 384 30\n" + moveTo(x, 30) + "up " + number(x) + " 30\nwait 0.3\n";
+    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
+    std::string swipes;
+    for (int page = 0; page < k; ++page)
+        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
+    return swipes;
 }
 
 std::string swipeBy(float travel) {

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LiftCase{"moved_sideways_first", "eyeliner_pencil1", "move 560 158\nwait 0.3\n", false},
                       LiftCase{"moved_only_horizontally", "eyeliner_pencil1", "move 560 153\nwait 0.15\n",
                                true},
-                      LiftCase{"flicked_up_51", "eyeliner_pencil1", "move 530 204\n", true},
+                      LiftCase{"flicked_up_51", "eyeliner_pencil1", "move 530 204\nwait 1 frames\n", true},
                       LiftCase{"flicked_up_50", "eyeliner_pencil1", "move 530 203\n", false},
                       LiftCase{"comb_flicked_up_51", "comb_makeup", "move 90 174\nwait 0.15\n", false},
                       LiftCase{"comb_held_still", "comb_makeup", "wait 0.15\n", false}),
@@ -120,11 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Openers, MakeupDraggedOpener,
                              return std::string(info.param.name);
                          });
 
-// Turning the page while the side panel is in (a swipe from the comb, whose touch keeps the panel in)
-// sends it out and takes its list away.
+// Turning the page while the side panel is in sends it out and takes its list away: a swipe from the
+// necklace box (whose touch keeps the panel in) to the window's edge, 340 units, turns the page.
 TEST(MakeupSidePanel, GoesOutWhenThePageTurns) {
-    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @comb_makeup\nwait 1.2\ndump in.json\n" +
-                       "down 90 123\nmove -370 123\nup -370 123\nwait 0.3\ndump out.json\n");
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @necklace_box_makeup\nwait 1.2\ndump in.json\n" +
+             "down @necklace_box_makeup\nmove 0 123\nup 0 123\nwait 0.3\ndump out.json\n");
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_EQ(sidePanel(r.dumps[0])["visible"], true);
     EXPECT_NE(shownList(r.dumps[0]), nullptr);

@@ -37,8 +37,8 @@ TEST_P(SkincareSnap, SnapsTheStripToAPage) {
     if (c.fromPage > 0)
         script += swipeToPage(c.fromPage);
     float end = 384.0f + c.swipe;
-    script += "down 384 30\n" + moveTo(end, 30) + "dump released.json\nup " + std::to_string(end) +
-              " 30\nwait 0.3\n" + "dump snapped.json\n";
+    script += "down 384 30\n" + moveTo(end, 30) + "wait 1 frames\ndump released.json\nup " +
+              std::to_string(end) + " 30\nwait 0.3\n" + "dump snapped.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_DOUBLE_EQ(strip(r.dumps[0])["position"][0].get<double>(), -768.0 * c.fromPage + c.swipe);
@@ -106,11 +106,11 @@ TEST(SkincareWildSwipe, LeavesTheStripOnAPage) {
                        "down 384 30\nmove 3e38 30\nmove -3e38 30\nup -3e38 30\nwait 0.3\ndump d.json\n"
                        "down 384 30\nmove -3e38 30\nmove 3e38 30\nup 3e38 30\nwait 0.3\ndump e.json\n");
     ASSERT_EQ(r.exitStatus, 0) << r.error;
-    // The second move of each is too far to be a number and is dropped: the strip springs back from
-    // the end the first one took it past.
-    EXPECT_EQ(strip(r.dumps[0])["position"][0], 0.0);
-    EXPECT_EQ(strip(r.dumps[1])["position"][0], -3072.0);
-    EXPECT_EQ(dottedPage(r.dumps[0]), 0);
+    // Clamped to the window, each move ends at an edge: the first swipe ends 384 left of where it began
+    // and turns to page 1, the second ends 384 right of it and turns back.
+    EXPECT_EQ(strip(r.dumps[0])["position"][0], -768.0);
+    EXPECT_EQ(strip(r.dumps[1])["position"][0], 0.0);
+    EXPECT_EQ(dottedPage(r.dumps[0]), 1);
     EXPECT_EQ(dottedPage(r.dumps[1]), 0);
 }
 

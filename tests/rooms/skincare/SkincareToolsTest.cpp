@@ -128,9 +128,9 @@ class SkincarePatch : public ::testing::TestWithParam<PatchCase> {};
 TEST_P(SkincarePatch, SticksOnlyOnItsOutline) {
     const PatchCase& c = GetParam();
     std::string script = start() + swipeToPage(3) + holdAt(c.toolX, c.toolY) + "dump held.json\n" +
-                         moveTo(384, 800) + "dump off.json\n" + moveTo(c.outlineX, c.outlineY) +
-                         "dump on.json\n" + "up " + std::to_string(c.outlineX) + " " +
-                         std::to_string(c.outlineY) + "\n";
+                         moveTo(384, 800) + "wait 1 frames\ndump off.json\n" +
+                         moveTo(c.outlineX, c.outlineY) + "wait 1 frames\ndump on.json\n" + "up " +
+                         std::to_string(c.outlineX) + " " + std::to_string(c.outlineY) + "\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     const nlohmann::json* outline = named(girl(r.dumps[0]), c.outline);
@@ -163,7 +163,8 @@ TEST(SkincareEyelidSticker, PutBackLeavesNoOutlineBlinking) {
 TEST(SkincareAcne, NeedlePopsThePimpleThenTheCreamTakesTheMark) {
     std::string cream = holdAt(410, 130) + moveTo(328.3f, 491.7f) + "up 328.3 491.7\nwait 0.5\n";
     std::string script = start() + swipeToPage(4) + cream + "dump cream_first.json\n" + holdAt(520, 140) +
-                         moveTo(315.5f, 504.5f) + "dump needle.json\nup 315.5 504.5\nwait 1.2\n" + cream +
+                         moveTo(315.5f, 504.5f) +
+                         "wait 1 frames\ndump needle.json\nup 315.5 504.5\nwait 1.2\n" + cream +
                          "dump cream_after.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
@@ -172,7 +173,7 @@ TEST(SkincareAcne, NeedlePopsThePimpleThenTheCreamTakesTheMark) {
     };
     EXPECT_EQ(part(0, "acne_mask1")["opacity"], 255);
     EXPECT_EQ(part(0, "acne_mask2")["opacity"], 255);
-    EXPECT_EQ(part(1, "acne_mask1")["opacity"], 254);
+    EXPECT_EQ(part(1, "acne_mask1")["opacity"], 249); // popped (254), then one frame of its 1-second fade
     EXPECT_EQ((*draggedCopy(r.dumps[1], "acne_needle3_mask"))["actions"].get<int>(), 2); // turn and shake
     EXPECT_EQ(part(2, "acne_mask1")["opacity"], 0);
     EXPECT_LT(part(2, "acne_mask2")["opacity"].get<int>(), 255);
@@ -183,8 +184,9 @@ TEST(SkincareAcne, NeedlePopsThePimpleThenTheCreamTakesTheMark) {
 // under that point. One hair per pluck animation of 0.2 s, and a plucked hair is not plucked again.
 TEST(SkincareTweezers, PluckOneHairPerAnimation) {
     std::string script = start() + swipeToPage(3) + holdAt(660, 140) + "wait 0.3\n" + moveTo(343.8f, 624.4f) +
-                         "dump first.json\n" + moveTo(344.8f, 624.4f) + "dump at_once.json\nwait 0.25\n" +
-                         moveTo(343.8f, 624.4f) + "dump later.json\n";
+                         "wait 1 frames\ndump first.json\n" + moveTo(344.8f, 624.4f) +
+                         "wait 1 frames\ndump at_once.json\nwait 0.25\n" + moveTo(343.8f, 624.4f) +
+                         "wait 1 frames\ndump later.json\n";
     ScriptRun r = play(script);
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     auto hair = [&](int dump, const char* name) {

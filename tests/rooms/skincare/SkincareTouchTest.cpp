@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LiftCase{"held_still", "wait 0.15\n", true},
                       LiftCase{"moved_sideways_first", "move 195 115\nwait 0.3\n", false},
                       LiftCase{"moved_only_horizontally", "move 195 110\nwait 0.15\n", true},
-                      LiftCase{"flicked_up_51", "move 165 161\n", true},
+                      LiftCase{"flicked_up_51", "move 165 161\nwait 1 frames\n", true},
                       LiftCase{"flicked_up_50", "move 165 160\n", false}),
     [](const ::testing::TestParamInfo<LiftCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,93 @@
+#include "support/GraphicsDrivers.h"
+#include "support/ScriptRun.h"
+
+#include "Runner.h"
+#include "engine/base/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace velvira_test;
+
+namespace {
+
+// Whole runs of scripts that a careless or hostile hand might write: each ends with the status and the
+// message the README promises.
+struct GapCase {
+    const char* name;
+    const char* script;
+    int exitStatus;
+    const char* says; // part of the error, empty when the run is good
+};
+
+const GapCase kGaps[] = {
+    {"dump_into_a_missing_folder", "wait 0.1\ndump no/such/folder/d.json\n", kExitBadScript,
+     ":2: cannot write the dump"},
+    {"screenshot_into_a_missing_folder", "wait 0.1\nscreenshot no/such/folder/s.png\n", kExitBadScript,
+     ":2: cannot write the screenshot"},
+    {"byte_order_mark_before_the_first_command", "\xEF\xBB\xBFwait 0.1\ndump d.json\n", kExitOk, ""},
+    {"screenshot_named_with_a_stray_byte", "wait 0.1\nscreenshot \xff.png\ndump d.json\n", kExitOk, ""},
+    {"touch_far_past_the_window", "wait 0.1\ndown 330 560\nmove 3e38 -3e38\nup 1e30 560\ndump d.json\n",
+     kExitOk, ""},
+};
+
+class ScriptGaps : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(ScriptGaps, EndAsPromised) {
+    ScriptRun r = runScript(GetParam().script);
+    EXPECT_EQ(r.exitStatus, GetParam().exitStatus) << r.error;
+    EXPECT_NE(r.error.find(GetParam().says), std::string::npos) << r.error;
+    if (GetParam().exitStatus == kExitOk) {
+        EXPECT_EQ(r.dumps.size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScriptGaps, ::testing::ValuesIn(kGaps),
+                         [](const ::testing::TestParamInfo<GapCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ScriptGapsRunner, AFolderIsNotAScript) {
+    TempFolder folder;
+    RunnerOptions options;
+    options.assets = defaultAssetFolder();
+    options.headless = true;
+    options.script = folder.path().string();
+    RunResult r = runVelvira(options);
+    EXPECT_EQ(r.exitStatus, kExitBadScript);
+    EXPECT_EQ(r.error, options.script + ": a folder, not a script");
+}
+
+// A file name that is not UTF-8 reaches the dump, the record file and the log without stopping the run.
+TEST(StrayBytes, AreWrittenIntoDumpsRecordsAndTheLogSafely) {
+    keepGraphicsDriversLoaded();
+    TempFolder folder;
+    folder.write("s.script", "wait 0.1\nscreenshot \xff.png\ndump d.json\n");
+    RunnerOptions options;
+    options.assets = defaultAssetFolder();
+    options.headless = true;
+    options.script = folder.file("s.script");
+    options.record = folder.file("record.jsonl");
+    options.outputDir = folder.path().string();
+    RunResult r = runVelvira(options);
+    ASSERT_EQ(r.exitStatus, kExitOk) << r.error;
+    std::ifstream dump(folder.file("d.json"));
+    nlohmann::json parsed = nlohmann::json::parse(dump);
+    std::string replaced = "\xEF\xBF\xBD.png"; // U+FFFD
+    bool named = false;
+    for (const auto& event : parsed["events"])
+        named = named || (event["kind"] == "file" && event["path"] == replaced);
+    EXPECT_TRUE(named);
+    std::ifstream record(folder.file("record.jsonl"));
+    std::stringstream lines;
+    lines << record.rdbuf();
+    EXPECT_NE(lines.str().find(replaced), std::string::npos);
+
+    engine::Log::warning("layout", "bad byte \xff in line 1");
+    EXPECT_EQ(engine::Log::lines().back().text, "bad byte \\xFF in line 1");
+    engine::Log::clear();
+}
+
+} // namespace
