@@ -1,8 +1,10 @@
 #include "toolkit/RoomList.h"
 
 #include "app/GameData.h"
+#include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "toolkit/GameDropMediator.h"
 #include "toolkit/GameListIconMediator.h"
 
 using namespace engine;
@@ -82,6 +84,20 @@ void place(Node* area, ListMediator* list, int tag) {
     if (Node* old = area->getChildByTag(tag))
         old->removeFromParent();
     area->addChild(list, 0, tag);
+}
+
+bool openPanelList(Node* room, Node* area, int kind, const std::vector<Item>& items, bool* waiting) {
+    if (!area || isSliding(area))
+        return false;
+    forgetShownIcons();
+    GameSoundManager::getInstance()->playEffect("jump.mp3");
+    GameDropMediator::_verticleCurListType = kind;
+    ListMediator* list =
+        makeList(makeIcons(items, kPlate, true, room, true), true, area->getContentSize(), true, true);
+    *waiting = true;
+    slideFreshList(room, area, list, waiting);
+    place(area, list);
+    return true;
 }
 
 } // namespace RoomList

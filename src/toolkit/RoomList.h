@@ -50,4 +50,12 @@ void slideFreshList(engine::Node* room, engine::Node* area, ListMediator* list, 
 // Puts the list in the area (z-order 0, `tag`) in place of the one there.
 void place(engine::Node* area, ListMediator* list, int tag = kListTag);
 
+// The list of a side panel (the makeup and dress-up rooms): a fresh vertical list of the items over
+// kPlate, its icons kept in the game data, sliding in in place of the list in the area; "jump.mp3" is
+// played and `kind` becomes the vertical list kind shown. A list still sliding in the area stays as it
+// is, together with the icons and badges the game data keeps of it: nothing is done and false returned
+// (also without an area). `*waiting` is the room's, as for slideFreshList.
+bool openPanelList(engine::Node* room, engine::Node* area, int kind, const std::vector<Item>& items,
+                   bool* waiting);
+
 } // namespace RoomList
