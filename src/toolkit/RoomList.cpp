@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "toolkit/GameDropMediator.h"
 #include "toolkit/GameListIconMediator.h"
+#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -18,6 +19,22 @@ ListMediator* listIn(Node* area, int tag) {
 bool isSliding(Node* area, int tag) {
     ListMediator* list = listIn(area, tag);
     return list && list->_tableView && list->_tableView->getContainer()->getNumberOfRunningActions() > 0;
+}
+
+Node* buttonAt(Node* bar, const Vec2& point, int (*kindOf)(const std::string& name), int& kind) {
+    kind = -1;
+    if (!bar)
+        return nullptr;
+    const std::vector<Node*>& children = bar->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Node* child = *it;
+        if (child->getName() == "noclick" || !GameOther::getIsClickNode(child, point))
+            continue;
+        kind = kindOf(child->getName());
+        if (kind >= 0)
+            return child;
+    }
+    return nullptr;
 }
 
 void forgetShownIcons() {

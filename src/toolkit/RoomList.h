@@ -29,6 +29,12 @@ ListMediator* listIn(engine::Node* area, int tag = kListTag);
 // The list in the area is still sliding: its scrolling content runs an action.
 bool isSliding(engine::Node* area, int tag = kListTag);
 
+// The category button of a bar under the point: the last child of `bar` hit there (children named
+// "noclick" passed over) whose name `kindOf` gives a list kind (not -1). Sets `kind` to that kind and
+// returns the button; null with `kind` -1 when there is none (also without a bar).
+engine::Node* buttonAt(engine::Node* bar, const engine::Vec2& point, int (*kindOf)(const std::string& name),
+                       int& kind);
+
 // Empties the game data's icons and overlays of the list shown before, releasing them.
 void forgetShownIcons();
 // One icon an item, in order (index = position): the item's picture over `plate` (may be empty) with the
