@@ -1,7 +1,6 @@
 #pragma once
 
-#include "toolkit/GameDropMediator.h"
-#include "toolkit/LiftGesture.h"
+#include "toolkit/PagedRoomMediator.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +14,7 @@ class Touch;
 // The makeup room: a strip of eleven pages of makeup tools under the girl and a side panel at the
 // right edge that slides in with a list of hair styles, earrings or necklaces. Brushes and pencils are
 // lifted by holding or flicking them and paint the girl's face layers at their tips.
-class MakeUpMediator : public GameDropMediator {
+class MakeUpMediator : public PagedRoomMediator {
   public:
     static MakeUpMediator* create();
     MakeUpMediator() = default;
@@ -26,30 +25,21 @@ class MakeUpMediator : public GameDropMediator {
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
-
-    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
-    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
 
     // Set-up, pages and the side panel.
     void onRun();
     void onInitPage();
     void decodePageFlag();
-    void decodePage(bool movedRight);
+    void decodePage(bool movedRight) override;
     void jiaziMoveIn();
     bool jiaziMoveOut(engine::Touch* touch);
     void decodePrintScreenFace();
 
     // Touch handling.
-    void decodeTouch();
-    void decodeTouchTimer(float dt);
     bool moveJudge(engine::Touch* touch) const;
-    engine::Node* decodeYingZi(engine::Node* node, bool visible);
-    void onEndYingzi(engine::Node* node);
     void decodeGameEffect(engine::Touch* touch);
-    void touchEnd(engine::Touch* touch);
+    void touchEnd(engine::Touch* touch) override;
     int touchEndFunc(engine::Touch* touch, const std::string& name, int index);
     void onClickToJump(engine::Node* node);
     void onClickToJumpCallBack(engine::Node* node);
@@ -84,15 +74,9 @@ class MakeUpMediator : public GameDropMediator {
     std::vector<int> _hairRewardIndex;
     engine::Node* _listArea = nullptr;
     engine::Node* _bottomNode = nullptr;
-    engine::Vec2 _beginPoint;
-    engine::Vec2 _lastMovePoint;
-    engine::Vec2 _movePoint;
     int _pageIndex = 0;
     engine::Node* _pageDots = nullptr;
     int _pageCount = 11;
-    // Read again by the hold timer after the touch handler has returned.
-    HeldTouch _touch;
-    bool _hasMoved = false;
     bool _isSlideWaiting = false;
     bool _isPanelIn = false;
     bool _isTouchEnabled = false;
@@ -104,8 +88,6 @@ class MakeUpMediator : public GameDropMediator {
     int eyelinerIndex() const override { return _eyelinerIndex; }
 
   private:
-    // The click target becomes the dragged tool.
-    void pickUpClickTarget(engine::Touch* touch);
     // A face layer of the girl, found as the painting handlers and the resets find it.
     engine::Sprite* faceLayer(const char* name) const;
     // Feeds one brush point, `dx` left of and `dy` above the finger in the copy's scale, to the stroke.
@@ -116,10 +98,6 @@ class MakeUpMediator : public GameDropMediator {
     // The release of a reward-locked tool: unlocks it and asks for a video; false when the tool
     // carries no badge after all.
     bool unlockRewardTool(engine::Node* tool);
-    // The badge of a locked list icon was tapped: takes it (or all of them) off, unlocks the item and
-    // asks for a video.
-    void unlockListItem(engine::Node* icon, int position);
 
-    engine::Node* _readerUINode = nullptr;
     engine::Node* _rightPanel = nullptr;
 };

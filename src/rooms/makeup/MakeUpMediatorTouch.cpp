@@ -4,11 +4,8 @@
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "rooms/makeup/MakeupTools.h"
-#include "scenes/GameScene.h"
-#include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
-#include "toolkit/PageStrip.h"
 
 #include <cmath>
 #include <utility>
@@ -41,36 +38,24 @@ bool contains(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
-MenuLayer* sceneMenu() {
-    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
-}
-
 } // namespace
 
 bool MakeUpMediator::onTouchBegan(Touch* touch, Event*) {
-    // A touch refused because an earlier one is still being handled must not replace the touch the
-    // hold timer will read.
-    if (getClickTargetNode() || getDropTargetNode())
+    if (!takeTouch(touch))
         return false;
-    _touch = touch;
-    Vec2 location = touch->getLocation();
-    _beginPoint = _lastMovePoint = _movePoint = location;
-    MenuLayer* menu = sceneMenu();
-    if (menu && menu->menuButton(touch, false, MenuLayer::_backMenuSprite, MenuLayer::backMenuSprite))
+    if (offerToMenu(touch))
         return true;
     if (!_isTouchEnabled)
         return false;
+    Vec2 location = touch->getLocation();
     if (_isPanelIn && GameOther::getIsClickNode(_listArea, location))
         return true;
     if (jiaziMoveOut(touch))
         return true;
     if (!_node)
         return false;
-    if (_node->getName() != "noclick" && GameOther::getIsClickNode(_node, location)) {
-        setClickTargetNode(_node);
-        decodeTouch();
+    if (touchStrip(_node, location))
         return true;
-    }
 
     if (Node* tool = LiftGesture::touchedTool(_node, location)) {
         const std::string& name = tool->getName();
@@ -96,47 +81,11 @@ bool MakeUpMediator::onTouchBegan(Touch* touch, Event*) {
         return true;
     }
 
-    Node* frame = MakeupLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL);
-    if (GameOther::getIsClickNode(frame, location)) {
-        setClickTargetNode(frame);
-        return true;
-    }
-    setMenuLayerTouch(menu, touch);
-    return false;
-}
-
-void MakeUpMediator::decodeTouch() {
-    if (getClickTargetNode()->getName() == FRAME)
-        return;
-    _hasMoved = false;
-    LiftGesture::armHoldTimer(this, [this] { decodeTouchTimer(LiftGesture::HOLD_SECONDS); });
-}
-
-void MakeUpMediator::decodeTouchTimer(float) {
-    LiftGesture::disarmHoldTimer(this);
-    if (_hasMoved || !getClickTargetNode() || !_touch)
-        return;
-    pickUpClickTarget(_touch.get());
-    decodePage(_touch->getLocation().x > _beginPoint.x);
-}
-
-void MakeUpMediator::pickUpClickTarget(Touch* touch) {
-    setDropTargetNode(getClickTargetNode());
-    decodeYingZi(getDropTargetNode(), false);
-    onBegin(touch);
+    return touchFrameOrMenu(MakeupLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL), touch);
 }
 
 bool MakeUpMediator::moveJudge(Touch* touch) const {
     return std::fabs(touch->getLocation().x - _beginPoint.x) >= MOVE_JUDGE;
-}
-
-Node* MakeUpMediator::decodeYingZi(Node* node, bool visible) {
-    return LiftGesture::shadowOf(node, visible);
-}
-
-void MakeUpMediator::onEndYingzi(Node* node) {
-    if (node)
-        node->setVisible(true);
 }
 
 void MakeUpMediator::onTouchMoved(Touch* touch, Event*) {
@@ -161,22 +110,7 @@ void MakeUpMediator::onTouchMoved(Touch* touch, Event*) {
         }
         return;
     }
-    _movePoint = location;
-    if (std::fabs(location.x - _beginPoint.x) > SWIPE_DEAD_ZONE) {
-        Node* girl = getReaderUINode();
-        PageStrip::swipe(_node, _pageCount, _movePoint.x - _lastMovePoint.x, girl ? girl->getScale() : 1.0f);
-    }
-    _lastMovePoint = location;
-}
-
-void MakeUpMediator::onTouchEnded(Touch* touch, Event*) {
-    touchEnd(touch);
-    onEnd(touch);
-}
-
-void MakeUpMediator::onTouchCancelled(Touch* touch, Event*) {
-    touchEnd(touch);
-    onEnd(touch);
+    swipePages(_node, _pageCount, location, SWIPE_DEAD_ZONE);
 }
 
 void MakeUpMediator::decodeGameEffect(Touch* touch) {
@@ -209,9 +143,5 @@ void MakeUpMediator::touchEnd(Touch* touch) {
         }
         GameOther::arrowRemoveFunc();
     }
-    if (!MakeupTools::keepsShadow(name)) {
-        Node* shadow = decodeYingZi(click, false);
-        LiftGesture::afterFlyBack(shadow, [this, shadow] { onEndYingzi(shadow); });
-    }
-    setClickTargetNode(nullptr);
+    endWithShadowBack(click, MakeupTools::keepsShadow(name));
 }

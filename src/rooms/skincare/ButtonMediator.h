@@ -1,7 +1,6 @@
 #pragma once
 
-#include "toolkit/GameDropMediator.h"
-#include "toolkit/LiftGesture.h"
+#include "toolkit/PagedRoomMediator.h"
 
 #include <string>
 
@@ -20,7 +19,7 @@ enum xuxianKinds {
 
 // The skin-care room: a strip of five pages of tools under the girl. Tools are lifted by holding or
 // flicking them up and work on her face where their working end is.
-class ButtonMediator : public GameDropMediator {
+class ButtonMediator : public PagedRoomMediator {
   public:
     static ButtonMediator* create();
     ButtonMediator() = default;
@@ -31,30 +30,21 @@ class ButtonMediator : public GameDropMediator {
     void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
-
-    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
-    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
 
     // Set-up and pages.
     void onRun();
     void onInitPage();
     void decodePageFlag();
-    void decodePage(bool movedRight);
+    void decodePage(bool movedRight) override;
     void initParticleEffect();
     void clearMianMo();
     void refreshClear();
     void setZhiArrowPosition();
 
     // Touch handling.
-    void decodeTouch();
-    void decodeTouchTimer(float dt);
-    engine::Node* decodeYingZi(engine::Node* node, bool visible);
-    void onEndYingzi(engine::Node* node);
     int decodeGameEffect(engine::Touch* touch);
-    void touchEnd(engine::Touch* touch);
+    void touchEnd(engine::Touch* touch) override;
     int touchEndFunc(engine::Touch* touch, const std::string& name, int index);
     void onClickToJump(engine::Node* node);
     void onClickToJumpCallBack(engine::Node* node);
@@ -102,23 +92,15 @@ class ButtonMediator : public GameDropMediator {
     bool _isPowderOn = false;
     bool _isSteamOn = false;
     int _pageCount = 5;
-    engine::Vec2 _beginPoint;
-    engine::Vec2 _lastMovePoint;
-    engine::Vec2 _movePoint;
     int _pageIndex = 0;
     engine::Node* _bottomNode = nullptr;
-    // Read again by the hold timer after the touch handler has returned.
-    HeldTouch _touch;
-    bool _hasMoved = false;
     engine::Node* _pageDots = nullptr;
     bool _isRefresh = false;
 
   private:
-    // The click target becomes the dragged tool.
-    void pickUpClickTarget(engine::Touch* touch);
+    // Lifts the click target; the eye essence, the lip balm and the sponge start their own strokes.
+    void pickUpClickTarget(engine::Touch* touch) override;
     // The eye essence, the lip balm and the sponge register their own strokes when lifted.
     void startOwnStroke(engine::Touch* touch);
     void stopParticle(engine::ParticleSystem* particle);
-
-    engine::Node* _readerUINode = nullptr;
 };

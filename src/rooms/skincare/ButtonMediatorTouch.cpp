@@ -10,11 +10,8 @@
 #include "rooms/skincare/SkincareLayout.h"
 #include "rooms/skincare/SkincareTools.h"
 #include "scenes/GameMain.h"
-#include "scenes/GameScene.h"
-#include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
-#include "toolkit/PageStrip.h"
 
 #include <cmath>
 #include <utility>
@@ -63,34 +60,19 @@ bool contains(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
-MenuLayer* sceneMenu() {
-    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
-}
-
 } // namespace
 
 bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
-    // A touch refused because an earlier one is still being handled must not replace the touch the
-    // hold timer will read.
-    if (getClickTargetNode() || getDropTargetNode())
+    if (!takeTouch(touch) || !_isTouchEnabled)
         return false;
-    _touch = touch;
-    if (!_isTouchEnabled)
-        return false;
-    // The menu shows a previous-room or next-room button exactly when the scene's flag asks for it.
-    MenuLayer* menu = sceneMenu();
-    if (menu && menu->menuButton(touch, false, MenuLayer::_backMenuSprite, MenuLayer::backMenuSprite))
+    if (offerToMenu(touch))
         return true;
 
     Vec2 location = touch->getLocation();
-    _beginPoint = _lastMovePoint = _movePoint = location;
     if (!_node)
         return false;
-    if (_node->getName() != "noclick" && GameOther::getIsClickNode(_node, location)) {
-        setClickTargetNode(_node);
-        decodeTouch();
+    if (touchStrip(_node, location))
         return true;
-    }
 
     if (Node* tool = LiftGesture::touchedTool(_node, location)) {
         const std::string& name = tool->getName();
@@ -118,44 +100,12 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
         return true;
     }
 
-    Node* frame = SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
-    if (GameOther::getIsClickNode(frame, location)) {
-        setClickTargetNode(frame);
-        return true;
-    }
-    setMenuLayerTouch(menu, touch);
-    return false;
-}
-
-void ButtonMediator::decodeTouch() {
-    if (getClickTargetNode()->getName() == FRAME)
-        return;
-    _hasMoved = false;
-    LiftGesture::armHoldTimer(this, [this] { decodeTouchTimer(LiftGesture::HOLD_SECONDS); });
-}
-
-void ButtonMediator::decodeTouchTimer(float) {
-    LiftGesture::disarmHoldTimer(this);
-    if (_hasMoved || !getClickTargetNode() || !_touch)
-        return;
-    pickUpClickTarget(_touch.get());
-    decodePage(_touch->getLocation().x > _beginPoint.x);
+    return touchFrameOrMenu(SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL), touch);
 }
 
 void ButtonMediator::pickUpClickTarget(Touch* touch) {
-    setDropTargetNode(getClickTargetNode());
-    decodeYingZi(getDropTargetNode(), false);
-    onBegin(touch);
+    PagedRoomMediator::pickUpClickTarget(touch);
     startOwnStroke(touch);
-}
-
-Node* ButtonMediator::decodeYingZi(Node* node, bool visible) {
-    return LiftGesture::shadowOf(node, visible);
-}
-
-void ButtonMediator::onEndYingzi(Node* node) {
-    if (node)
-        node->setVisible(true);
 }
 
 void ButtonMediator::onTouchMoved(Touch* touch, Event*) {
@@ -188,20 +138,7 @@ void ButtonMediator::onTouchMoved(Touch* touch, Event*) {
         decodePage(location.x > _beginPoint.x);
         return;
     }
-    _movePoint = location;
-    Node* girl = getReaderUINode();
-    PageStrip::swipe(_node, _pageCount, _movePoint.x - _lastMovePoint.x, girl ? girl->getScale() : 1.0f);
-    _lastMovePoint = location;
-}
-
-void ButtonMediator::onTouchEnded(Touch* touch, Event*) {
-    touchEnd(touch);
-    onEnd(touch);
-}
-
-void ButtonMediator::onTouchCancelled(Touch* touch, Event*) {
-    touchEnd(touch);
-    onEnd(touch);
+    swipePages(_node, _pageCount, location, 0);
 }
 
 int ButtonMediator::decodeGameEffect(Touch* touch) {
@@ -231,11 +168,7 @@ void ButtonMediator::touchEnd(Touch* touch) {
         }
         GameOther::arrowRemoveFunc();
     }
-    if (!SkincareTools::isBottle(name)) {
-        Node* shadow = decodeYingZi(click, false);
-        LiftGesture::afterFlyBack(shadow, [this, shadow] { onEndYingzi(shadow); });
-    }
-    setClickTargetNode(nullptr);
+    endWithShadowBack(click, SkincareTools::isBottle(name));
 }
 
 int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int index) {

@@ -4,23 +4,18 @@
 #include "support/GraphicsDrivers.h"
 #include "support/TempFolder.h"
 
-#include "DesktopHost.h"
-#include "EventRecord.h"
 #include "FrameDriver.h"
-#include "GameAudio.h"
 #include "NodeFinder.h"
+#include "RunSession.h"
 #include "RunnerOptions.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/sdl/SdlGLView.h"
 #include "rooms/magicwand/MagicStick.h"
 #include "rooms/magicwand/WandPictures.h"
 #include "scenes/GameReaderManager.h"
@@ -30,10 +25,20 @@ using namespace engine;
 
 namespace wand_test {
 
+namespace {
+
+RunnerOptions headlessInFolder(const velvira_test::TempFolder& folder) {
+    RunnerOptions options;
+    options.headless = true;
+    options.photoDir = folder.file("photos");
+    return options;
+}
+
+} // namespace
+
 struct WandRoomRun::Session {
     velvira_test::TempFolder folder;
-    DesktopHost* host = nullptr;
-    std::unique_ptr<EventRecord> record;
+    std::unique_ptr<RunSession> backends;
     HeadlessFrames frames;
     std::unique_ptr<ScriptPlayer> player;
 };
@@ -43,19 +48,10 @@ WandRoomRun::WandRoomRun(int wand, std::uint32_t seed) : _session(std::make_uniq
     velvira_test::resetGameStatics();
     Random::seed(seed);
     FileUtils::getInstance().setAssetRoot(defaultAssetFolder());
-    useSdlGLView({768, 1024, true});
-    installGameAudio(true);
-    auto host = std::make_unique<DesktopHost>(_session->folder.file("photos"), nullptr);
-    _session->host = host.get();
-    NativeBridge::setInstance(std::move(host));
-    _session->record = std::make_unique<EventRecord>(_session->host, "");
-    _session->player =
-        std::make_unique<ScriptPlayer>(_session->frames, *_session->record, _session->folder.path().string());
-
-    engine_app_init();
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
+    _session->backends = std::make_unique<RunSession>(headlessInFolder(_session->folder));
+    _session->player = std::make_unique<ScriptPlayer>(_session->frames, _session->backends->record(),
+                                                      _session->folder.path().string());
+    launchGame();
     Director& director = Director::getInstance();
     director.setDrawsEveryFrame(false);
     director.step(); // the logo goes on stage
@@ -66,13 +62,8 @@ WandRoomRun::WandRoomRun(int wand, std::uint32_t seed) : _session(std::make_uniq
 }
 
 WandRoomRun::~WandRoomRun() {
-    Director::getInstance().reset();
-    delete Application::getInstance();
     _session->player.reset();
-    _session->record.reset();
-    NativeBridge::setInstance(nullptr);
-    AudioEngine::setInstance(nullptr);
-    GLView::setFactory(nullptr);
+    _session->backends.reset();
     velvira_test::resetGameStatics();
     Log::clear();
     FileUtils::getInstance().setAssetRoot(".");
@@ -104,7 +95,7 @@ std::string WandRoomRun::file(const std::string& name) const {
 
 std::vector<std::string> WandRoomRun::effectsPlayed() const {
     std::vector<std::string> out;
-    for (const auto& event : _session->record->events())
+    for (const auto& event : _session->backends->record().events())
         if (event["kind"] == "sound" && event["operation"] == "playEffect")
             out.push_back(event.value("file", ""));
     return out;

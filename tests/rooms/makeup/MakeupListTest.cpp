@@ -83,6 +83,29 @@ TEST(MakeupNecklaceList, IsBuiltOnceWhileSliding) {
     EXPECT_NE(shownList(r.dumps[0]), nullptr);
 }
 
+// The necklace box touched while the hair list still slides builds nothing: the hair list keeps its
+// badges, so a tap on a locked style there still takes its badge off.
+TEST(MakeupHairList, TheNecklaceBoxWhileItSlidesKeepsItsBadges) {
+    velvira_test::ScriptRunOptions videos;
+    videos.rewardCount = 2;
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "host reward 1 2\n" +
+                           "down @comb_makeup\nmove 115 123\nup 115 123\nwait 0.1\n" +
+                           "down @necklace_box_makeup\nmove 365 123\nup 365 123\nwait 1\ndump kept.json\n" +
+                           "tap @pic:_hair3.png\nwait 0.1\ndump asked.json\n",
+                       videos);
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const nlohmann::json &kept = r.dumps[0], &asked = r.dumps[1];
+    EXPECT_EQ(gameData(kept)["listIcons"], 10);
+    EXPECT_EQ(gameData(kept)["iconTextSprites"], 3);
+    EXPECT_TRUE(hasBadge(*iconShowing(kept["scene"], "_hair3.png")));
+    EXPECT_FALSE(hasBadge(*iconShowing(asked["scene"], "_hair3.png")));
+    EXPECT_EQ(gameData(asked)["iconTextSprites"], 2);
+    EXPECT_EQ(gameData(asked)["hairUnlocked"], nlohmann::json({2}));
+    std::vector<std::string> calls = hostCalls(r);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showCBRewardJNI"), 1);
+}
+
 struct ListRewardCase {
     const char* name;
     int count;

@@ -120,12 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Openers, MakeupDraggedOpener,
                              return std::string(info.param.name);
                          });
 
-// The side panel is out and its list gone once the page has turned. (A swipe from the comb, whose touch
-// keeps the panel in, cannot turn the page: the comb lies 90 units from the window's edge and a page
-// turn wants 259. The first swipe sends the panel out, the second turns the page.)
+// Turning the page while the side panel is in sends it out and takes its list away: a swipe from the
+// necklace box (whose touch keeps the panel in) to the window's edge, 340 units, turns the page.
 TEST(MakeupSidePanel, GoesOutWhenThePageTurns) {
-    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @comb_makeup\nwait 1.2\ndump in.json\n" +
-                       swipeToPage(2) + "dump out.json\n");
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @necklace_box_makeup\nwait 1.2\ndump in.json\n" +
+             "down @necklace_box_makeup\nmove 0 123\nup 0 123\nwait 0.3\ndump out.json\n");
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_EQ(sidePanel(r.dumps[0])["visible"], true);
     EXPECT_NE(shownList(r.dumps[0]), nullptr);

@@ -1,0 +1,109 @@
+#include "toolkit/PagedRoomMediator.h"
+
+#include "engine/events/Touch.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuLayer.h"
+#include "toolkit/GameOther.h"
+#include "toolkit/PageStrip.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+MenuLayer* sceneMenu() {
+    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
+}
+
+} // namespace
+
+void PagedRoomMediator::onTouchEnded(Touch* touch, Event*) {
+    touchEnd(touch);
+    onEnd(touch);
+}
+
+void PagedRoomMediator::onTouchCancelled(Touch* touch, Event*) {
+    touchEnd(touch);
+    onEnd(touch);
+}
+
+bool PagedRoomMediator::takeTouch(Touch* touch) {
+    // A touch refused because an earlier one is still being handled must not replace the touch the
+    // hold timer will read.
+    if (getClickTargetNode() || getDropTargetNode())
+        return false;
+    _touch = touch;
+    _beginPoint = _lastMovePoint = _movePoint = touch->getLocation();
+    return true;
+}
+
+bool PagedRoomMediator::offerToMenu(Touch* touch) {
+    // The menu shows a previous-room or next-room button exactly when the scene's flag asks for it.
+    MenuLayer* menu = sceneMenu();
+    return menu && menu->menuButton(touch, false, MenuLayer::_backMenuSprite, MenuLayer::backMenuSprite);
+}
+
+bool PagedRoomMediator::touchStrip(Node* strip, const Vec2& location) {
+    if (strip->getName() == "noclick" || !GameOther::getIsClickNode(strip, location))
+        return false;
+    setClickTargetNode(strip);
+    decodeTouch();
+    return true;
+}
+
+bool PagedRoomMediator::touchFrameOrMenu(Node* frame, Touch* touch) {
+    if (GameOther::getIsClickNode(frame, touch->getLocation())) {
+        setClickTargetNode(frame);
+        return true;
+    }
+    setMenuLayerTouch(sceneMenu(), touch);
+    return false;
+}
+
+void PagedRoomMediator::decodeTouch() {
+    if (getClickTargetNode()->getName() == LiftGesture::FRAME)
+        return;
+    _hasMoved = false;
+    LiftGesture::armHoldTimer(this, [this] { decodeTouchTimer(LiftGesture::HOLD_SECONDS); });
+}
+
+void PagedRoomMediator::decodeTouchTimer(float) {
+    LiftGesture::disarmHoldTimer(this);
+    if (_hasMoved || !getClickTargetNode() || !_touch)
+        return;
+    pickUpClickTarget(_touch.get());
+    decodePage(_touch->getLocation().x > _beginPoint.x);
+}
+
+void PagedRoomMediator::pickUpClickTarget(Touch* touch) {
+    setDropTargetNode(getClickTargetNode());
+    decodeYingZi(getDropTargetNode(), false);
+    onBegin(touch);
+}
+
+Node* PagedRoomMediator::decodeYingZi(Node* node, bool visible) {
+    return LiftGesture::shadowOf(node, visible);
+}
+
+void PagedRoomMediator::onEndYingzi(Node* node) {
+    if (node)
+        node->setVisible(true);
+}
+
+void PagedRoomMediator::swipePages(Node* strip, int pageCount, const Vec2& location, float deadZone) {
+    _movePoint = location;
+    if (std::fabs(location.x - _beginPoint.x) > deadZone) {
+        Node* girl = getReaderUINode();
+        PageStrip::swipe(strip, pageCount, _movePoint.x - _lastMovePoint.x, girl ? girl->getScale() : 1.0f);
+    }
+    _lastMovePoint = location;
+}
+
+void PagedRoomMediator::endWithShadowBack(Node* tool, bool keepsShadow) {
+    if (!keepsShadow) {
+        Node* shadow = decodeYingZi(tool, false);
+        LiftGesture::afterFlyBack(shadow, [this, shadow] { onEndYingzi(shadow); });
+    }
+    setClickTargetNode(nullptr);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "toolkit/GameDropMediator.h"
+#include "toolkit/LiftGesture.h"
+
+class MenuLayer;
+
+// The base of the rooms whose tools lie on a page strip (skin care, makeup): the lift gesture they
+// share. A touch on a tool arms the hold timer; held still it lifts the tool, a sideways move swipes the
+// pages instead, and the release ends in the room's touchEnd. The rooms supply the snap of their strip
+// and what their tools do.
+class PagedRoomMediator : public GameDropMediator {
+  public:
+    // The girl layout's root, set by the game scene.
+    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
+    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
+
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    virtual void decodePage(bool movedRight) = 0;
+    virtual void touchEnd(engine::Touch* touch) = 0;
+
+    // Arms the hold timer for the click target (not for the frame around the pages).
+    void decodeTouch();
+    // The hold timer: the click target is lifted if the finger has not moved.
+    void decodeTouchTimer(float dt);
+    engine::Node* decodeYingZi(engine::Node* node, bool visible);
+    void onEndYingzi(engine::Node* node);
+
+  protected:
+    // A new touch: false while an earlier one is still being handled (its touch is kept for the hold
+    // timer then); otherwise holds it and records where it went down.
+    bool takeTouch(engine::Touch* touch);
+    // Offers the touch to the scene's menu, with the scene's two menu-button flags; true when taken.
+    static bool offerToMenu(engine::Touch* touch);
+    // The strip itself under the finger becomes the click target.
+    bool touchStrip(engine::Node* strip, const engine::Vec2& location);
+    // No tool was hit: the frame takes the touch to swipe, or the menu layer hears of it.
+    bool touchFrameOrMenu(engine::Node* frame, engine::Touch* touch);
+    // The click target becomes the dragged tool.
+    virtual void pickUpClickTarget(engine::Touch* touch);
+    // A swipe step, once the finger is more than `deadZone` to the side of where it went down.
+    void swipePages(engine::Node* strip, int pageCount, const engine::Vec2& location, float deadZone);
+    // The released tool's shadow shows again after its copy has flown back; the touch is over.
+    void endWithShadowBack(engine::Node* tool, bool keepsShadow);
+
+    // Read again by the hold timer after the touch handler has returned.
+    HeldTouch _touch;
+    engine::Vec2 _beginPoint;
+    engine::Vec2 _lastMovePoint;
+    engine::Vec2 _movePoint;
+    bool _hasMoved = false;
+
+  private:
+    engine::Node* _readerUINode = nullptr;
+};
