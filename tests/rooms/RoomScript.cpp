@@ -1,5 +1,7 @@
 #include "rooms/RoomScript.h"
 
+#include <algorithm>
+
 using velvira_test::ScriptRun;
 
 namespace room_test {
@@ -70,6 +72,18 @@ int playCount(const ScriptRun& run, const std::string& file) {
         if (event["file"] == file && event["operation"] == "playEffect")
             ++count;
     return count;
+}
+
+std::vector<std::string> hostCalls(const ScriptRun& run) {
+    std::vector<std::string> calls;
+    for (const auto& event : run.eventsOf("host"))
+        calls.push_back(event.value("method", ""));
+    return calls;
+}
+
+int hostCalls(const ScriptRun& run, const std::string& method) {
+    std::vector<std::string> calls = hostCalls(run);
+    return static_cast<int>(std::count(calls.begin(), calls.end(), method));
 }
 
 } // namespace room_test

@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
-// What the scripted runs of the rooms with page strips read from their dumps and records.
+// What the scripted runs of the rooms read from their dumps and records.
 namespace room_test {
 
 // Touches down at (x, y) and holds still until the tool is lifted.
@@ -28,5 +29,8 @@ const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string&
 int dottedPage(const nlohmann::json& dump, const std::string& roomClass);
 // How many times the run played the effect `file`.
 int playCount(const velvira_test::ScriptRun& run, const std::string& file);
+// The host methods the run called, in order, and how many times it called `method`.
+std::vector<std::string> hostCalls(const velvira_test::ScriptRun& run);
+int hostCalls(const velvira_test::ScriptRun& run, const std::string& method);
 
 } // namespace room_test

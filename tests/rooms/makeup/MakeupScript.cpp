@@ -79,11 +79,4 @@ std::vector<std::string> roomLog(const ScriptRun& run) {
     return lines;
 }
 
-std::vector<std::string> hostCalls(const ScriptRun& run) {
-    std::vector<std::string> calls;
-    for (const auto& event : run.eventsOf("host"))
-        calls.push_back(event.value("method", ""));
-    return calls;
-}
-
 } // namespace makeup_test

@@ -18,6 +18,7 @@ extern const char* const ENTER_ROOM;
 extern const char* const AFTER_INTRO;
 
 using room_test::holdAt;
+using room_test::hostCalls;
 using room_test::moveTo;
 using room_test::named;
 using room_test::namedIn;
@@ -42,7 +43,5 @@ const nlohmann::json& sidePanel(const nlohmann::json& dump);
 const nlohmann::json* shownList(const nlohmann::json& dump);
 // The debug lines the room wrote, in order.
 std::vector<std::string> roomLog(const velvira_test::ScriptRun& run);
-// The host methods the run called, in order.
-std::vector<std::string> hostCalls(const velvira_test::ScriptRun& run);
 
 } // namespace makeup_test
