@@ -14,6 +14,14 @@ std::string moveTo(float x, float y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
+std::string swipeToPage(int k) {
+    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
+    std::string swipes;
+    for (int page = 0; page < k; ++page)
+        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
+    return swipes;
+}
+
 const nlohmann::json* named(const nlohmann::json& root, const std::string& name) {
     return velvira_test::findDumpedNode(root, "name", name);
 }

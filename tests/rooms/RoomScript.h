@@ -13,6 +13,8 @@ namespace room_test {
 // Touches down at (x, y) and holds still until the tool is lifted.
 std::string holdAt(float x, float y);
 std::string moveTo(float x, float y);
+// Swipes the room's page strip from its first page to page k along the frame, and lets it settle.
+std::string swipeToPage(int k);
 
 // The first dumped node of that name under `root`, or null.
 const nlohmann::json* named(const nlohmann::json& root, const std::string& name);

@@ -18,14 +18,6 @@ const char* const ENTER_ROOM = "wait 2\n"
                                "wait 0.8\n";
 const char* const AFTER_INTRO = "wait 3.1\n";
 
-std::string swipeToPage(int k) {
-    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
-    std::string swipes;
-    for (int page = 0; page < k; ++page)
-        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
-    return swipes;
-}
-
 std::string swipeBy(float travel) {
     float away = travel < 0 ? 160.0f : -160.0f;
     float end = 384.0f + travel - away;

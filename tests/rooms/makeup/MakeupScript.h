@@ -23,9 +23,8 @@ using room_test::moveTo;
 using room_test::named;
 using room_test::namedIn;
 using room_test::playCount;
+using room_test::swipeToPage;
 
-// Swipes the strip from the first page to page k (1 to 10) along the frame, and lets it settle.
-std::string swipeToPage(int k);
 // A swipe along the frame whose strip travel is `travel` (the first 150 units of a swipe move
 // nothing: a far step to the other side, back near the start, then the far step that counts).
 std::string swipeBy(float travel);
