@@ -37,6 +37,23 @@ const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& par
     return nullptr;
 }
 
+const nlohmann::json* taggedIn(const nlohmann::json& root, const std::string& area, int tag) {
+    const nlohmann::json* parent = named(root, area);
+    if (!parent)
+        return nullptr;
+    for (const auto& child : (*parent)["children"])
+        if (child["tag"] == tag)
+            return &child;
+    return nullptr;
+}
+
+const nlohmann::json& girl(const nlohmann::json& dump, const std::string& layout) {
+    static const nlohmann::json none;
+    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
+    const nlohmann::json* root = main ? named(*main, layout) : nullptr;
+    return root ? *root : none;
+}
+
 const nlohmann::json* room(const nlohmann::json& dump, const std::string& roomClass) {
     return velvira_test::findDumpedNode(dump["scene"], "class", roomClass);
 }

@@ -20,6 +20,10 @@ std::string swipeToPage(int k);
 const nlohmann::json* named(const nlohmann::json& root, const std::string& name);
 // The dumped node of that name inside the dumped node named `parent` (a page, the girl, ...).
 const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& parent, const std::string& name);
+// The child with `tag` of the dumped node named `area` under `root` (the list in a list area), or null.
+const nlohmann::json* taggedIn(const nlohmann::json& root, const std::string& area, int tag);
+// The root of the girl's layout `layout` (a child of the game's girl node) in a dump, or an empty value.
+const nlohmann::json& girl(const nlohmann::json& dump, const std::string& layout);
 // The room mediator of that class in a dump, or null.
 const nlohmann::json* room(const nlohmann::json& dump, const std::string& roomClass);
 // The room's page strip in a dump.

@@ -41,10 +41,7 @@ int dottedPage(const nlohmann::json& dump) {
 }
 
 const nlohmann::json& girl(const nlohmann::json& dump) {
-    static const nlohmann::json none;
-    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
-    const nlohmann::json* root = main ? named(*main, "makeup") : nullptr;
-    return root ? *root : none;
+    return room_test::girl(dump, "makeup");
 }
 
 const nlohmann::json& sidePanel(const nlohmann::json& dump) {
@@ -54,13 +51,7 @@ const nlohmann::json& sidePanel(const nlohmann::json& dump) {
 }
 
 const nlohmann::json* shownList(const nlohmann::json& dump) {
-    const nlohmann::json* area = named(dump["scene"], "quyu_makeup");
-    if (!area)
-        return nullptr;
-    for (const auto& child : (*area)["children"])
-        if (child["tag"] == 100)
-            return &child;
-    return nullptr;
+    return room_test::taggedIn(dump["scene"], "quyu_makeup", 100);
 }
 
 std::vector<std::string> roomLog(const ScriptRun& run) {

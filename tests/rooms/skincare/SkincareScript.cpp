@@ -25,10 +25,7 @@ const nlohmann::json& strip(const nlohmann::json& dump) {
 }
 
 const nlohmann::json& girl(const nlohmann::json& dump) {
-    static const nlohmann::json none;
-    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
-    const nlohmann::json* root = main ? named(*main, "mask") : nullptr;
-    return root ? *root : none;
+    return room_test::girl(dump, "mask");
 }
 
 const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool) {
