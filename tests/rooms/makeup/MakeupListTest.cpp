@@ -84,7 +84,8 @@ TEST(MakeupNecklaceList, IsBuiltOnceWhileSliding) {
 }
 
 // The necklace box touched while the hair list still slides builds nothing: the hair list keeps its
-// badges, so a tap on a locked style there still takes its badge off.
+// badges, so a tap on a locked style there still takes its badge off. The comb and the box are both
+// released 25 units to the side, so neither hops and the box takes its touch at once.
 TEST(MakeupHairList, TheNecklaceBoxWhileItSlidesKeepsItsBadges) {
     velvira_test::ScriptRunOptions videos;
     videos.rewardCount = 2;
@@ -102,8 +103,8 @@ TEST(MakeupHairList, TheNecklaceBoxWhileItSlidesKeepsItsBadges) {
     EXPECT_FALSE(hasBadge(*iconShowing(asked["scene"], "_hair3.png")));
     EXPECT_EQ(gameData(asked)["iconTextSprites"], 2);
     EXPECT_EQ(gameData(asked)["hairUnlocked"], nlohmann::json({2}));
-    std::vector<std::string> calls = hostCalls(r);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "showCBRewardJNI"), 1);
+    EXPECT_EQ(playCount(r, "jump.mp3"), 1);
+    EXPECT_EQ(hostCalls(r, "showCBRewardJNI"), 1);
 }
 
 struct ListRewardCase {
