@@ -144,3 +144,15 @@ TEST(DressUpPanel, WithTheBannerShownEveryButtonOpensItsList) {
             << "button " << n << " opened the menu";
     }
 }
+
+// Under a banner the next-room button comes down beside the top of the open list: a touch on its lower
+// part still leads into the show state and dresses the girl in nothing.
+TEST(DressUpPanel, WithTheBannerShownTheNextRoomButtonIsNotCoveredByTheList) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + "host banner\nwait 0.1\ntap @button3_dress\nwait 0.8\n" +
+                       "dump open.json\ntap 710 815\nwait 1.2\ndump show.json\n");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json &open = r.dumps[0], &show = r.dumps[1];
+    ASSERT_EQ(panel(open)["visible"], true);
+    EXPECT_EQ(show["state"]["houseIndex"], 3);
+    EXPECT_EQ(show["state"]["gameData"]["dressIndex"], open["state"]["gameData"]["dressIndex"]);
+}
