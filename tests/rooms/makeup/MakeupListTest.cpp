@@ -39,11 +39,11 @@ bool hasBadge(const nlohmann::json& icon) {
     return false;
 }
 
-// Drags the hair list up by 300 units slowly (no flick), so hair styles 3 to 6 are in view.
+// Drags the hair list up by 360 units slowly (no flick), so hair styles 3 to 6 are in view.
 const char* const SCROLL_HAIR_LIST =
     "down 668 350\nmove 668 400\nwait 0.05\nmove 668 450\nwait 0.05\n"
     "move 668 500\nwait 0.05\nmove 668 550\nwait 0.05\nmove 668 600\nwait 0.05\n"
-    "move 668 650\nwait 0.3\nup 668 650\nwait 0.5\n";
+    "move 668 650\nwait 0.05\nmove 668 710\nwait 0.3\nup 668 710\nwait 0.5\n";
 
 TEST(MakeupNecklaceList, BringsTheMatchingEarringsAndNoneTakesBothOff) {
     ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @necklace_box_makeup\nwait 1.2\n" +
@@ -221,3 +221,14 @@ TEST(MakeupLeaving, CapturesTheFaceIntoTheGameData) {
 }
 
 } // namespace
+
+// Under a banner the menu comes down 100 and its next-room button stands beside the top of the open
+// list: a tap on the button still leads on to the dress-up room and chooses no hair style.
+TEST(MakeupHairList, WithTheBannerShownTheNextRoomButtonIsNotCoveredByTheList) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "host banner\nwait 0.1\ntap @comb_makeup\n" +
+                       "wait 1.2\ndump open.json\ntap @pic:anniu2.png\nwait 1.5\ndump next.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(r.dumps[1]["state"]["houseIndex"], 2);
+    EXPECT_EQ(gameData(r.dumps[1])["hairIndex"], gameData(r.dumps[0])["hairIndex"]);
+}
