@@ -68,8 +68,7 @@ void ActionManager::removeAction(Action* action) {
         for (std::size_t i = 0; i < e->actions.size(); ++i)
             if (e->actions[i] == action) {
                 removeAt(*e, i);
-                if (!_updating)
-                    compact();
+                tidy(*e);
                 return;
             }
 }
@@ -80,8 +79,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         return;
     for (std::size_t i = 0; i < e->actions.size(); ++i)
         removeAt(*e, i);
-    if (!_updating)
-        compact();
+    tidy(*e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -93,8 +91,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             removeAt(*e, i);
             break;
         }
-    if (!_updating)
-        compact();
+    tidy(*e);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -104,8 +101,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (std::size_t i = 0; i < e->actions.size(); ++i)
         if (e->actions[i] && e->actions[i]->getTag() == tag)
             removeAt(*e, i);
-    if (!_updating)
-        compact();
+    tidy(*e);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -168,6 +164,21 @@ void ActionManager::update(float dt) {
     compact();
 }
 
+// Between frames a removal tidies only its own element; an element left empty ends its run and waits,
+// target cleared, for the next compact(), which runs when half the elements wait or after an update.
+// Removing the actions of many nodes one by one so costs what the removals do, not a pass over all.
+void ActionManager::tidy(Element& element) {
+    if (_updating || !element.target)
+        return;
+    std::erase(element.actions, nullptr);
+    if (!element.actions.empty())
+        return;
+    _byTarget.erase(element.target);
+    element.target = nullptr;
+    if (++_endedElements * 2 > _elements.size())
+        compact();
+}
+
 void ActionManager::compact() {
     for (Element*& e : _elements) {
         std::erase(e->actions, nullptr);
@@ -179,6 +190,7 @@ void ActionManager::compact() {
         }
     }
     std::erase(_elements, nullptr);
+    _endedElements = 0;
 }
 
 } // namespace engine

@@ -39,10 +39,12 @@ class ActionManager {
     Element* find(const Node* target);
     const Element* find(const Node* target) const;
     void removeAt(Element& element, std::size_t index);
+    void tidy(Element& element);
     void compact();
 
     std::vector<Element*> _elements; // in stepping order; a null target: ended, waiting for compact()
     std::unordered_map<const Node*, Element*> _byTarget;
+    std::size_t _endedElements = 0; // emptied between frames, not yet compacted
     bool _updating = false;
 };
 

@@ -1,8 +1,9 @@
 #include "engine/assets/FileUtils.h"
 
+#include "engine/base/Log.h"
+
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -43,18 +44,44 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return {};
 }
 
-std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
+namespace {
+
+// The whole file, read in one piece after its size was checked.
+template <typename Bytes> Bytes readWhole(const std::string& fullPath) {
+    if (std::string problem = FileUtils::sizeProblem(fullPath); !problem.empty()) {
+        Log::warning("files", problem);
+        return {};
+    }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(fullPath, ec);
+    if (ec)
+        return {};
     std::ifstream in(fullPath, std::ios::binary);
     if (!in)
         return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes bytes(static_cast<std::size_t>(size), {});
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+} // namespace
+
+std::string FileUtils::sizeProblem(const std::string& fullPath) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(fullPath, ec);
+    if (ec || size <= kMaxAssetFileBytes)
+        return {};
+    return "asset \"" + fullPath + "\" is " + std::to_string(size) + " bytes, larger than the limit of " +
+           std::to_string(kMaxAssetFileBytes) + ": not read";
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
+    return readWhole<std::vector<std::uint8_t>>(fullPath);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in)
-        return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return readWhole<std::string>(fullPath);
 }
 
 } // namespace engine

@@ -19,6 +19,15 @@ class FileUtils {
     // The full path of an existing file, or empty. Absolute paths are taken as they are.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // The largest asset file read: a larger one is refused, with a warning naming it, before any of it
+    // is read, and reads as empty.
+    static constexpr std::uintmax_t kMaxAssetFileBytes = 64u << 20;
+
+    // Why the file must not be read whole ("asset ... is N bytes, larger than the limit of ..."), or empty
+    // when its size is within the limit (or unknown: reading will tell).
+    static std::string sizeProblem(const std::string& fullPath);
+
+    // The whole file; empty when it cannot be read or is larger than kMaxAssetFileBytes.
     std::vector<std::uint8_t> getDataFromFile(const std::string& fullPath) const;
     std::string getStringFromFile(const std::string& fullPath) const;
 

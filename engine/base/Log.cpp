@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::vector<LogLine> lines;
+    std::deque<LogLine> lines;
     Log::Sink echo = [](const LogLine& line) {
         static const char* names[] = {"D", "I", "W", "E"};
         std::fprintf(stderr, "%s/%s: %s\n", names[static_cast<int>(line.level)], line.tag.c_str(),
@@ -26,6 +26,8 @@ LogState& state() {
 
 void Log::write(LogLevel level, const std::string& tag, const std::string& text) {
     LogState& s = state();
+    if (s.lines.size() >= Log::kKeptLines)
+        s.lines.pop_front();
     s.lines.push_back({level, printableText(tag), printableText(text)});
     const LogLine& line = s.lines.back();
     if (s.echo)
@@ -34,7 +36,7 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
         s.observer(line);
 }
 
-const std::vector<LogLine>& Log::lines() {
+const std::deque<LogLine>& Log::lines() {
     return state().lines;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -15,11 +16,12 @@ struct LogLine {
 };
 
 // The debug log. Tags and texts are kept printable (`printableText`): a file's stray bytes cannot
-// spoil the log or the records made of it. Every line is also kept, so tests and the runner's record can read
-// what was said.
+// spoil the log or the records made of it. The latest lines are also kept (a window of kKeptLines, the
+// oldest dropped first), so tests can read what was said; the echo and the observer get every line.
 class Log {
   public:
     using Sink = std::function<void(const LogLine&)>;
+    static constexpr std::size_t kKeptLines = 10000;
 
     static void write(LogLevel level, const std::string& tag, const std::string& text);
     static void debug(const std::string& tag, const std::string& text) { write(LogLevel::Debug, tag, text); }
@@ -28,7 +30,8 @@ class Log {
     }
     static void error(const std::string& tag, const std::string& text) { write(LogLevel::Error, tag, text); }
 
-    static const std::vector<LogLine>& lines();
+    // The kept lines, oldest first.
+    static const std::deque<LogLine>& lines();
     static bool contains(const std::string& tag, const std::string& text);
     static void clear();
 

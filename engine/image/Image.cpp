@@ -5,6 +5,7 @@
 #include "engine/image/PngCodec.h"
 
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -44,6 +45,11 @@ bool Image::initWithSize(int width, int height) {
     _height = height;
     _pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
     return true;
+}
+
+std::vector<std::uint8_t> Image::takeData() {
+    _width = _height = 0;
+    return std::exchange(_pixels, {});
 }
 
 bool Image::saveToFile(const std::string& fullPath, PngCompression compression) const {

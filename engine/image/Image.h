@@ -27,6 +27,8 @@ class Image : public Ref {
     int getWidth() const { return _width; }
     int getHeight() const { return _height; }
     bool isEmpty() const { return _pixels.empty(); }
+    // Hands the pixels over without copying them; the image is empty afterwards.
+    std::vector<std::uint8_t> takeData();
 
     // Writes a PNG with alpha to a full path; false with a logged reason on failure.
     bool saveToFile(const std::string& fullPath, PngCompression compression = PngCompression::Small) const;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -15,6 +16,14 @@ DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         out.error = image.message;
+        return out;
+    }
+    const std::uint64_t pixelCount = static_cast<std::uint64_t>(image.width) * image.height;
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide || pixelCount > kMaxPicturePixels) {
+        out.error = "the picture is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                    " pixels, past the limit of " + std::to_string(kMaxPictureSide) + " a side and " +
+                    std::to_string(kMaxPicturePixels) + " pixels";
+        png_image_free(&image);
         return out;
     }
     image.format = PNG_FORMAT_RGBA;

@@ -13,6 +13,11 @@ struct DecodedPicture {
     std::string error; // empty on success
 };
 
+// The largest picture decoded: no side past what the renderer takes, and at most 64 M pixels
+// (256 MiB of RGBA). Larger ones are refused from their header, before anything is allocated.
+constexpr int kMaxPictureSide = 16384;
+constexpr std::uint64_t kMaxPicturePixels = 8192ull * 8192ull;
+
 // Any PNG colour type becomes 8-bit RGBA.
 DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes);
 // How hard the encoder works: Fast for pictures read back by tools and tests (screenshots), several times

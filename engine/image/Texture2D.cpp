@@ -3,6 +3,7 @@
 #include "engine/image/Image.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,6 +24,16 @@ bool Texture2D::initWithRawData(const std::uint8_t* rgba, int width, int height)
     _width = width;
     _height = height;
     _pixels.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    replaceAll();
+    return true;
+}
+
+bool Texture2D::initWithPixels(std::vector<std::uint8_t> rgba, int width, int height) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
     replaceAll();
     return true;
 }
@@ -90,7 +101,9 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (!image.initWithImageFile(file))
         return nullptr;
     auto* texture = new Texture2D();
-    texture->initWithImage(&image);
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    texture->initWithPixels(image.takeData(), width, height); // one copy of the pixels, not two
     texture->setFileName(file);
     _textures.emplace_back(file, texture);
     return texture;

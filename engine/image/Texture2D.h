@@ -21,6 +21,8 @@ class Texture2D : public Ref {
     Texture2D();
     bool initWithImage(const Image* image);
     bool initWithRawData(const std::uint8_t* rgba, int width, int height);
+    // Takes over a buffer of width * height RGBA pixels, without a copy.
+    bool initWithPixels(std::vector<std::uint8_t> rgba, int width, int height);
     // Same size: the pixels are replaced in place, no reallocation.
     bool updateWithData(const std::uint8_t* rgba, int width, int height);
     // Copies only `region` (clipped to the texture) from `rgba`, a picture of the texture's size.

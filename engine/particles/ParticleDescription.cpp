@@ -2,7 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace engine {
@@ -35,13 +37,22 @@ bool readDict(const std::string& xml, std::map<std::string, std::string>& values
     return true;
 }
 
+bool isSizeKey(const char* key) {
+    return std::strstr(key, "ParticleSize") != nullptr;
+}
+
 } // namespace
 
-bool ParticleDescription::parse(const std::string& xml, ParticleDescription& out, std::string& error) {
+bool ParticleDescription::parse(const std::string& xml, ParticleDescription& out, std::string& error,
+                                std::vector<std::string>* warnings) {
     std::map<std::string, std::string> v;
     if (!readDict(xml, v, error))
         return false;
     bool ok = true;
+    auto warn = [&](const std::string& line) {
+        if (warnings)
+            warnings->push_back(line);
+    };
     auto number = [&](const char* key, float fallback) {
         auto it = v.find(key);
         if (it == v.end())
@@ -51,6 +62,20 @@ bool ParticleDescription::parse(const std::string& xml, ParticleDescription& out
         if (end == it->second.c_str()) {
             error = std::string("key \"") + key + "\" is not a number: \"" + it->second + "\"";
             ok = false;
+            return fallback;
+        }
+        if (!std::isfinite(value)) {
+            warn(std::string("key \"") + key + "\" is not a finite number (\"" + it->second +
+                 "\"): the default is used");
+            return fallback;
+        }
+        const float limit = std::strcmp(key, "maxParticles") == 0 ? static_cast<float>(kMaxParticles)
+                            : isSizeKey(key)                      ? kMaxParticleSize
+                                                                  : kMaxMagnitude;
+        if (std::fabs(value) > limit) {
+            value = std::copysign(limit, value);
+            warn(std::string("key \"") + key + "\" is out of range (\"" + it->second + "\"): clamped to " +
+                 std::to_string(value));
         }
         return value;
     };

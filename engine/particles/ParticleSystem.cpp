@@ -33,7 +33,12 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     }
     ParticleDescription description;
     std::string error;
-    if (!ParticleDescription::parse(files.getStringFromFile(path), description, error)) {
+    std::vector<std::string> warnings;
+    const bool parsed =
+        ParticleDescription::parse(files.getStringFromFile(path), description, error, &warnings);
+    for (const std::string& warning : warnings)
+        Log::warning("particles", "particle description \"" + path + "\": " + warning);
+    if (!parsed) {
         Log::warning("particles", "bad particle description \"" + path + "\": " + error);
         return nullptr;
     }

@@ -37,8 +37,16 @@ struct ParticleDescription {
     BlendMode blend = BlendMode::Alpha;
     std::string textureFileName;
 
-    // Parses plist XML; an error names the problem (the caller adds the file name).
-    static bool parse(const std::string& xml, ParticleDescription& out, std::string& error);
+    // Limits of a description; a value past them is clamped with a warning.
+    static constexpr int kMaxParticles = 10000;
+    static constexpr float kMaxParticleSize = 4096.0f; // start and finish sizes and their variances
+    static constexpr float kMaxMagnitude = 1e6f;       // every other number, either sign
+
+    // Parses plist XML; an error names the problem (the caller adds the file name). A number that is
+    // not finite falls back to the key's default and one past its limit is clamped, each with a line
+    // naming the key added to `warnings` when given.
+    static bool parse(const std::string& xml, ParticleDescription& out, std::string& error,
+                      std::vector<std::string>* warnings = nullptr);
 };
 
 // A particle emitter. Particles are emitted where the system stands in the world and then move on

@@ -13,9 +13,20 @@
 
 namespace engine {
 
-Node::Node() = default;
+namespace {
+std::size_t liveNodes = 0;
+}
+
+Node::Node() {
+    ++liveNodes;
+}
+
+std::size_t Node::getLiveCount() {
+    return liveNodes;
+}
 
 Node::~Node() {
+    --liveNodes;
     Director& director = Director::getInstance();
     director.getActionManager().removeAllActionsFromTarget(this);
     director.getScheduler().unscheduleAllForTarget(this);

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ class Node : public Ref {
     static Node* create();
     virtual bool init();
     ~Node() override;
+    // How many nodes exist in the process now: a run that ended and let go of its scenes has none.
+    static std::size_t getLiveCount();
 
     // The engine kind, as the scene dump names it.
     virtual const char* getTypeName() const { return "Node"; }

@@ -59,8 +59,17 @@ SdlAudioEngine::~SdlAudioEngine() {
 
 std::string SdlAudioEngine::resolve(const std::string& file) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty() && _warned.insert(file).second)
-        Log::warning(kTag, "missing sound \"" + file + "\"");
+    if (path.empty()) {
+        if (_warned.insert(file).second)
+            Log::warning(kTag, "missing sound \"" + file + "\"");
+        return {};
+    }
+    // The decoder reads the whole file: one past the size limit is refused unread.
+    if (std::string problem = FileUtils::sizeProblem(path); !problem.empty()) {
+        if (_warned.insert(file).second)
+            Log::warning(kTag, problem);
+        return {};
+    }
     return path;
 }
 

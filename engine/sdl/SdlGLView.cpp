@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
+#include "engine/sdl/SdlDriverLibraries.h"
 
 #include <vector>
 
@@ -51,6 +52,7 @@ SdlGLView* SdlGLView::create(const std::string& name, const SdlViewOptions& opti
 bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
     _viewName = name;
     _options = options;
+    const std::vector<std::string> librariesBefore = loadedLibraries();
     if (!startVideo(options.headless)) {
         logSdlError("cannot start SDL video");
         return false;
@@ -68,6 +70,7 @@ bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
         logSdlError("cannot make an SDL renderer");
         return false;
     }
+    keepLibrariesLoadedSince(librariesBefore);
     _frame = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, options.width,
                                options.height);
     if (!_frame) {

@@ -1,5 +1,6 @@
 #include "app/ADManager.h"
 
+#include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/host/NativeBridge.h"
 #include "rooms/dressup/DressUpMediator.h"
@@ -11,6 +12,10 @@ using namespace engine;
 
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
+static const GameStatics::Join joinAds([] {
+    ADManager::_isRewardCacheDone = false;
+    ADManager::rewardCount = 0;
+});
 
 void ADManager::callHostVoid(const char* className, const char* methodName) {
     NativeBridge& bridge = NativeBridge::getInstance();

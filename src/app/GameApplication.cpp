@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/GameStatics.h"
 #include "app/LogoMediator.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -12,6 +13,10 @@ using namespace engine;
 void engine::engine_app_init() {
     Log::debug("main", "engine_app_init");
     new GameApplication();
+}
+
+GameApplication::~GameApplication() {
+    GameStatics::reset();
 }
 
 bool GameApplication::applicationDidFinishLaunching() {

@@ -6,7 +6,8 @@
 class GameApplication : public engine::Application {
   public:
     GameApplication() = default;
-    ~GameApplication() override = default;
+    // The game shuts down: its process-wide state is reset and what it held let go.
+    ~GameApplication() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

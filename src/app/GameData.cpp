@@ -1,5 +1,10 @@
 #include "app/GameData.h"
 
+#include "app/GameStatics.h"
+#include "engine/render/RenderTexture.h"
+
+static const GameStatics::Join joinGameData([] { GameData::getInstance()->reset(); });
+
 GameData::GameData() {
     applyDeployment(GameDeployment{});
 }
@@ -31,4 +36,23 @@ void GameData::applyDeployment(const GameDeployment& values) {
     setcbsig(values.cbsig);
     setmobilecoreid(values.mobilecoreid);
     setUACode(values.UACode);
+}
+
+void GameData::reset() {
+    for (engine::RenderTexture** render : {&_makeUpRender, &_stickRender})
+        if (*render) {
+            (*render)->release();
+            *render = nullptr;
+        }
+    _hairIndex = 5;
+    _hatIndex = 0;
+    _necklaceIndex = 0;
+    _earringIndex = 0;
+    _dressIndex = 5;
+    _shoseIndex = 0;
+    _guashiIndex = 0;
+    _chibangIndex = 2;
+    init();
+    _rewardLockSprites.clear();
+    _huazhuangRewardNodes.clear();
 }

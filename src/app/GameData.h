@@ -35,10 +35,13 @@ class GameData {
 
     // The game keeps every choice when a room restarts.
     void initData() {}
+    // Every choice and flag back to its start, the badge lists emptied and the captured pictures released
+    // (the shown list icons are the room list's to let go of).
+    void reset();
     // Puts a build's deployment values in place (at start-up, before anything reads them).
     void applyDeployment(const GameDeployment& values);
 
-    // The caller retains and releases the textures; these only keep the pointer.
+    // The caller retains the textures and hands that reference over; reset() releases them.
     virtual engine::RenderTexture* getMakeUpRender() const { return _makeUpRender; }
     virtual void setMakeUpRender(engine::RenderTexture* render) { _makeUpRender = render; }
     virtual engine::RenderTexture* getStickRender() const { return _stickRender; }

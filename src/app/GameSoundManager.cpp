@@ -1,5 +1,6 @@
 #include "app/GameSoundManager.h"
 
+#include "app/GameStatics.h"
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
@@ -47,6 +48,13 @@ void GameSoundManager::stopLoopEffect(const char* file) {
     AudioEngine::getInstance().stopEffect(it->soundId);
     _loopEffects.erase(it);
 }
+
+// The looping effects are forgotten, not stopped: the audio engine of the next run starts silent.
+static const GameStatics::Join joinSound([] {
+    GameSoundManager* sound = GameSoundManager::getInstance();
+    sound->forgetLoopEffects();
+    sound->setIsPauseSound(false);
+});
 
 void GameSoundManager::stopAllEffect() {
     for (const LOOP_EFFECT& effect : _loopEffects)

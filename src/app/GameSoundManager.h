@@ -25,6 +25,8 @@ class GameSoundManager {
     void stopLoopEffect(const char* file);
     // Stops the listed effects and empties the list; other effects keep playing.
     void stopAllEffect();
+    // Empties the list without stopping anything.
+    void forgetLoopEffects() { _loopEffects.clear(); }
     // Stops every effect the audio engine plays; the list stays as it is.
     void stopAllAllEffect();
     void pauseSound();

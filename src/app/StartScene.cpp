@@ -2,6 +2,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -18,6 +19,10 @@ using namespace engine;
 
 bool StartScene::_isNoStart = false;
 bool StartScene::isSound = true;
+static const GameStatics::Join joinStartScene([] {
+    StartScene::_isNoStart = false;
+    StartScene::isSound = true;
+});
 
 namespace {
 

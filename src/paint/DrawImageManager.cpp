@@ -1,6 +1,7 @@
 #include "paint/DrawImageManager.h"
 
 #include "engine/director/Director.h"
+#include "engine/image/PngCodec.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -24,6 +25,23 @@ std::int32_t toPixel(float value) {
     if (value >= 2147483648.0f)
         return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
+}
+
+// The steps i in [0, steps) whose strip centre, at origin + direction * i, lies within `reach` of the
+// picture columns (or rows) 0 to kMaxPictureSide. The centre is computed in floats, with
+// static_cast<float>(i) and one rounded addition: the slack covers both roundings.
+std::pair<std::int64_t, std::int64_t> stepsNearPictures(float origin, int direction, int steps, float reach) {
+    const double slack = 4.0 + (std::fabs(static_cast<double>(origin)) + steps) * 0x1p-22;
+    const double low = -static_cast<double>(reach) - slack;
+    const double high = engine::kMaxPictureSide + static_cast<double>(reach) + slack;
+    // origin + direction * i in [low, high]
+    double first = direction > 0 ? low - origin : origin - high;
+    double last = direction > 0 ? high - origin : origin - low;
+    first = std::max(0.0, std::ceil(first));
+    last = std::min(static_cast<double>(steps) - 1.0, std::floor(last));
+    if (!(first <= last))
+        return {0, -1};
+    return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last)};
 }
 
 } // namespace
@@ -77,27 +95,39 @@ void DrawImageManager::onBeganTouch(const engine::Vec2& p) {
 }
 
 void DrawImageManager::onMovedTouch(engine::Vec2 p, bool isRecord) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        return;
     decodePointVector(p);
     if (getIsAuto()) {
         const float dx = p.x - _lastPoint.x;
         const float dy = p.y - _lastPoint.y;
         const float slope = dy / dx;
-        if (std::fabs(dx) > std::fabs(dy)) {
-            const int steps = toPixel(std::fabs(dx + (dx > 0 ? 0.5f : -0.5f)));
-            for (int i = 0; i < steps; ++i) {
-                const auto s = static_cast<float>(dx > 0 ? i : -i);
-                decodeLineVector(engine::Vec2(_lastPoint.x + s, _lastPoint.y + s * slope), false);
-            }
-        } else {
-            const int steps = toPixel(std::fabs(dy + (dy > 0 ? 0.5f : -0.5f)));
-            for (int i = 0; i < steps; ++i) {
-                const auto s = static_cast<float>(dy > 0 ? i : -i);
-                decodeLineVector(engine::Vec2(_lastPoint.x + s / slope, _lastPoint.y + s), true);
-            }
-        }
+        if (std::fabs(dx) > std::fabs(dy))
+            fillGapAlongX(dx, slope, toPixel(std::fabs(dx + (dx > 0 ? 0.5f : -0.5f))));
+        else
+            fillGapAlongY(dy, slope, toPixel(std::fabs(dy + (dy > 0 ? 0.5f : -0.5f))));
     }
     if (isRecord)
         _lastPoint = p;
+}
+
+// Vertical strips reach 5 pixels (copy) or none to either side of their centre.
+void DrawImageManager::fillGapAlongX(float dx, float slope, int steps) {
+    const int direction = dx > 0 ? 1 : -1;
+    const auto [first, last] = stepsNearPictures(_lastPoint.x, direction, steps, 5.0f);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const auto s = static_cast<float>(direction * static_cast<int>(i));
+        decodeLineVector(engine::Vec2(_lastPoint.x + s, _lastPoint.y + s * slope), false);
+    }
+}
+
+void DrawImageManager::fillGapAlongY(float dy, float slope, int steps) {
+    const int direction = dy > 0 ? 1 : -1;
+    const auto [first, last] = stepsNearPictures(_lastPoint.y, direction, steps, 5.0f);
+    for (std::int64_t i = first; i <= last; ++i) {
+        const auto s = static_cast<float>(direction * static_cast<int>(i));
+        decodeLineVector(engine::Vec2(_lastPoint.x + s / slope, _lastPoint.y + s), true);
+    }
 }
 
 void DrawImageManager::onEndTouch() {
@@ -106,8 +136,8 @@ void DrawImageManager::onEndTouch() {
 
 void DrawImageManager::decodePointVector(engine::Vec2 p) {
     const auto r = static_cast<float>(getRadius());
-    _pendingRects.push_back(DrawRect{toPixel(p.x - r), toPixel(p.x + r), toPixel(p.y - r), toPixel(p.y + r),
-                                     toPixel(p.x), toPixel(p.y), true});
+    queue(DrawRect{toPixel(p.x - r), toPixel(p.x + r), toPixel(p.y - r), toPixel(p.y + r), toPixel(p.x),
+                   toPixel(p.y), true});
 }
 
 // A copy strip is 11 pixels thick so that fast strokes leave no seams; cover and clear strips are
@@ -117,8 +147,34 @@ void DrawImageManager::decodeLineVector(engine::Vec2 p, bool isHorizontal) {
     const float b = getDrawType() == DRAW_COPY ? 5.0f : 0.0f;
     const float alongX = isHorizontal ? r : b;
     const float alongY = isHorizontal ? b : r;
-    _pendingRects.push_back(DrawRect{toPixel(p.x - alongX), toPixel(p.x + alongX), toPixel(p.y - alongY),
-                                     toPixel(p.y + alongY), toPixel(p.x), toPixel(p.y), false});
+    queue(DrawRect{toPixel(p.x - alongX), toPixel(p.x + alongX), toPixel(p.y - alongY), toPixel(p.y + alongY),
+                   toPixel(p.x), toPixel(p.y), false});
+}
+
+void DrawImageManager::queue(const DrawRect& rect) {
+    if (_pendingRects.size() >= kMaxQueuedRects) {
+        paintOldest(kMaxQueuedRects / 2);
+        addSpriteTexture();
+    }
+    _pendingRects.push_back(rect);
+}
+
+void DrawImageManager::paintOldest(std::size_t count) {
+    const auto n = static_cast<std::ptrdiff_t>(std::min(_pendingRects.size(), count));
+    _workRects.assign(_pendingRects.begin(), _pendingRects.begin() + n);
+    _pendingRects.erase(_pendingRects.begin(), _pendingRects.begin() + n);
+    switch (getDrawType()) {
+    case DRAW_COPY:
+        drawCopyData();
+        break;
+    case DRAW_COVER:
+        drawCoverData();
+        break;
+    case DRAW_CLEAR:
+        drawClearData();
+        break;
+    }
+    _workRects.clear();
 }
 
 void DrawImageManager::update(float) {
@@ -134,21 +190,6 @@ void DrawImageManager::update(float) {
         }
         return;
     }
-    const std::size_t limit = getDrawType() == DRAW_COVER ? COVER_RECTS_PER_TICK : RECTS_PER_TICK;
-    const auto count = static_cast<std::ptrdiff_t>(std::min(_pendingRects.size(), limit));
-    _workRects.assign(_pendingRects.begin(), _pendingRects.begin() + count);
-    _pendingRects.erase(_pendingRects.begin(), _pendingRects.begin() + count);
-    switch (getDrawType()) {
-    case DRAW_COPY:
-        drawCopyData();
-        break;
-    case DRAW_COVER:
-        drawCoverData();
-        break;
-    case DRAW_CLEAR:
-        drawClearData();
-        break;
-    }
-    _workRects.clear();
+    paintOldest(getDrawType() == DRAW_COVER ? COVER_RECTS_PER_TICK : RECTS_PER_TICK);
     addSpriteTexture();
 }

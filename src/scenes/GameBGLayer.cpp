@@ -1,5 +1,6 @@
 #include "scenes/GameBGLayer.h"
 
+#include "app/GameStatics.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/HouseIndex.h"
 #include "toolkit/LayerListeners.h"
@@ -8,6 +9,10 @@ using namespace engine;
 
 GameBGLayer* GameBGLayer::gameBGLayer = nullptr;
 int GameBGLayer::_houseIndex = HOUSE_MASK;
+static const GameStatics::Join joinGameBGLayer([] {
+    GameBGLayer::gameBGLayer = nullptr;
+    GameBGLayer::_houseIndex = HOUSE_MASK;
+});
 
 GameBGLayer* GameBGLayer::create(int houseIndex) {
     _houseIndex = houseIndex;

@@ -1,5 +1,6 @@
 #include "scenes/GameMain.h"
 
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
@@ -7,6 +8,7 @@
 using namespace engine;
 
 GameMain* GameMain::gameMainInstance = nullptr;
+static const GameStatics::Join joinGameMain([] { GameMain::gameMainInstance = nullptr; });
 
 GameMain* GameMain::create() {
     return createAutoreleased<GameMain>();

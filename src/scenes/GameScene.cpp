@@ -2,6 +2,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -24,6 +25,13 @@ bool GameScene::isrefresh = false;
 GameMain* GameScene::gameMediator = nullptr;
 GameScene* GameScene::gameScene = nullptr;
 float GameScene::menuOffY = 0.0f;
+static const GameStatics::Join joinGameScene([] {
+    GameScene::_houseIndex = HOUSE_MASK;
+    GameScene::isrefresh = false;
+    GameScene::gameMediator = nullptr;
+    GameScene::gameScene = nullptr;
+    GameScene::menuOffY = 0.0f;
+});
 
 namespace {
 constexpr int kWhiteLayerTag = 1001;
@@ -47,6 +55,9 @@ GameScene* GameScene::create() {
 GameScene::~GameScene() {
     if (gameScene == this)
         gameScene = nullptr;
+    // The next scene's girl layer may already hold the slot.
+    if (gameMediator && gameMediator->getParent() == this)
+        gameMediator = nullptr;
 }
 
 bool GameScene::init() {

@@ -3,6 +3,7 @@
 #include "app/ADManager.h"
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "app/StartScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
@@ -29,6 +30,13 @@ Sprite* MenuLayer::photoMenuSprite = nullptr;
 Sprite* MenuLayer::starMenuSprite = nullptr;
 Sprite* MenuLayer::backMenuSprite = nullptr;
 Sprite* MenuLayer::_backMenuSprite = nullptr;
+static const GameStatics::Join joinMenuLayer([] {
+    for (Sprite** button :
+         {&MenuLayer::XMenuSprite, &MenuLayer::_XMenuSprite, &MenuLayer::homeMenuSprite,
+          &MenuLayer::soundMenuSprite, &MenuLayer::refreshMenuSprite, &MenuLayer::photoMenuSprite,
+          &MenuLayer::starMenuSprite, &MenuLayer::backMenuSprite, &MenuLayer::_backMenuSprite})
+        *button = nullptr;
+});
 
 namespace {
 
@@ -52,7 +60,14 @@ MenuLayer::MenuLayer() {
     _winSize = Director::getInstance().getWinSize();
 }
 
-MenuLayer::~MenuLayer() = default;
+// The buttons go with this menu: none of the statics may outlive it (the title screen has no menu).
+MenuLayer::~MenuLayer() {
+    for (Sprite** button :
+         {&XMenuSprite, &_XMenuSprite, &homeMenuSprite, &soundMenuSprite, &refreshMenuSprite,
+          &photoMenuSprite, &starMenuSprite, &backMenuSprite, &_backMenuSprite})
+        if (*button && (*button)->getParent() == this)
+            *button = nullptr;
+}
 
 MenuLayer* MenuLayer::create() {
     auto* menu = new (std::nothrow) MenuLayer();
@@ -149,6 +164,7 @@ bool MenuLayer::actOnOpenMenu(const Vec2& point) {
         return true;
     }
     if (hits(refreshMenuSprite, point)) {
+        GameOther::clearEffect(); // the show state's stars go with its scene
         GameData::getInstance()->initData();
         GameSoundManager::getInstance()->stopAllAllEffect();
         playButtonSound();

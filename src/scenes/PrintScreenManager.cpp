@@ -1,6 +1,7 @@
 #include "scenes/PrintScreenManager.h"
 
 #include "app/ADManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/render/RenderTexture.h"
@@ -12,6 +13,16 @@
 #include "scenes/RoomMediators.h"
 
 using namespace engine;
+
+static const GameStatics::Join joinPrintScreen([] { PrintScreenManager::getInstance()->reset(); });
+
+void PrintScreenManager::reset() {
+    if (_renderTexture)
+        _renderTexture->release();
+    _renderTexture = nullptr;
+    _isSaved = false;
+    _mode = 0;
+}
 
 PrintScreenManager* PrintScreenManager::getInstance() {
     static PrintScreenManager* instance = new PrintScreenManager();

@@ -17,6 +17,9 @@ class PrintScreenManager {
     void beginSavePrintScreen();
     void savePrintScreening();
 
+    // Lets go of the picture; the next capture makes one afresh, at the window's size then.
+    void reset();
+
     bool isSaved() const { return _isSaved; }
     int getMode() const { return _mode; }
 

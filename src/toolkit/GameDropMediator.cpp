@@ -1,6 +1,7 @@
 #include "toolkit/GameDropMediator.h"
 
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +17,10 @@ using namespace engine;
 
 int GameDropMediator::_verticleCurListType = 0;
 int GameDropMediator::_horizontalCurListType = 0;
+static const GameStatics::Join joinDropMediator([] {
+    GameDropMediator::_verticleCurListType = 0;
+    GameDropMediator::_horizontalCurListType = 0;
+});
 
 namespace {
 

@@ -7,12 +7,18 @@
 #include "engine/scene/Sprite.h"
 #include "toolkit/GameOther.h"
 
+#include "app/GameStatics.h"
+
 #include <cmath>
 
 using namespace engine;
 
 engine::Sprite* GameOther::arrowSprite = nullptr;
 std::vector<engine::Sprite*> GameOther::starVector;
+static const GameStatics::Join joinEffects([] {
+    GameOther::clearEffect();
+    GameOther::arrowSprite = nullptr;
+});
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "toolkit/GameDropMediator.h"
@@ -36,6 +37,8 @@ Node* buttonAt(Node* bar, const Vec2& point, int (*kindOf)(const std::string& na
     }
     return nullptr;
 }
+
+static const GameStatics::Join joinRoomList(forgetShownIcons);
 
 void forgetShownIcons() {
     GameData* data = GameData::getInstance();

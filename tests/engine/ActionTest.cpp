@@ -366,6 +366,50 @@ TEST_F(ActionTest, ACallBackThatRemovesAnotherNodeWithActionsIsSafe) {
     EXPECT_EQ(scene->getChildren()[1]->getPositionX(), 5.0f);
 }
 
+// Every instance lives in the same block, as an allocator that hands back the block just freed
+// would place it: one at a time.
+class SameSlotNode : public Node {
+  public:
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(slot) || slotTaken)
+            throw std::bad_alloc();
+        slotTaken = true;
+        return slot;
+    }
+    static void operator delete(void*) noexcept { slotTaken = false; }
+    static SameSlotNode* create() { return createAutoreleased<SameSlotNode>(); }
+
+  private:
+    alignas(std::max_align_t) static inline unsigned char slot[4096];
+    static inline bool slotTaken = false;
+};
+
+// A node made where a freed one lay starts a run of its own at the back, behind nodes already
+// running, whatever the allocator does.
+TEST_F(ActionTest, ANodeMadeWhereAFreedOneLayStepsAfterTheNodesBeforeIt) {
+    std::vector<std::string> order;
+    auto record = [&order](const char* who) {
+        return RepeatForever::create(Sequence::create(
+            CallFunc::create([&order, who] { order.push_back(who); }), DelayTime::create(0.0f)));
+    };
+    Node* doomed = SameSlotNode::create();
+    scene->addChild(doomed);
+    // Both act in the second frame, the doomed node first: it is freed during that action pass.
+    doomed->runAction(Sequence::create(DelayTime::create(0.03f), RemoveSelf::create()));
+    Node* maker = addNode();
+    maker->runAction(record("maker"));
+    maker->runAction(Sequence::create(DelayTime::create(0.03f), CallFunc::create([this, doomed, &record] {
+                                          Node* fresh = SameSlotNode::create();
+                                          ASSERT_EQ(fresh, doomed); // the freed node's very address
+                                          scene->addChild(fresh);
+                                          fresh->runAction(record("fresh"));
+                                      })));
+    run(2);
+    order.clear();
+    run(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"maker", "fresh"}));
+}
+
 TEST_F(ActionTest, ACallBackThatStopsItsOwnSequenceIsSafe) {
     Node* node = addNode();
     int calls = 0;

@@ -65,3 +65,16 @@ TEST_F(FileUtilsTest, DataAndTextAreReadWhole) {
     EXPECT_EQ(files().getStringFromFile(folder.file("bin")), bytes);
     EXPECT_TRUE(files().getDataFromFile(folder.file("missing")).empty());
 }
+
+// A file past the size limit is refused before it is read, with a warning naming it.
+TEST_F(FileUtilsTest, AnAssetLargerThanTheLimitIsNotRead) {
+    write("huge.json", "{}");
+    std::filesystem::resize_file(folder.file("huge.json"), FileUtils::kMaxAssetFileBytes + 1); // sparse
+    write("fits.json", "{}");
+    EXPECT_TRUE(files().getDataFromFile(folder.file("huge.json")).empty());
+    EXPECT_TRUE(files().getStringFromFile(folder.file("huge.json")).empty());
+    EXPECT_TRUE(
+        Log::contains("files", "asset \"" + folder.file("huge.json") +
+                                   "\" is 67108865 bytes, larger than the limit of 67108864: not read"));
+    EXPECT_EQ(files().getStringFromFile(folder.file("fits.json")), "{}");
+}

@@ -1,6 +1,7 @@
 // Pictures: RGBA images (top row first), PNG writing and reading with alpha, missing and broken
 // files giving empty images with a warning, textures shared per file name, sprites sized by their
 // picture.
+#include "support/PngHeader.h"
 #include "support/TempFolder.h"
 #include "tests/engine/EngineTestSupport.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 using namespace engine;
 
@@ -196,5 +198,44 @@ TEST_F(ImageTest, ATextureMadeFromAnImageKeepsItsPixels) {
     EXPECT_FALSE(none->initWithImage(&empty));
     none->release();
     texture->release();
+    image->release();
+}
+
+namespace {
+
+// A small valid PNG whose header claims width x height.
+std::vector<std::uint8_t> pngClaiming(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    const std::uint8_t pixel[4] = {1, 2, 3, 255};
+    EXPECT_EQ(encodePngFile(path, 1, 1, pixel), "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes = velvira_test::withClaimedSize(
+        {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, width, height);
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+// A header past the documented size is refused before any pixel is allocated, with the size named.
+TEST_F(ImageTest, APictureTooLargeIsRefusedFromItsHeader) {
+    struct Case {
+        std::uint32_t width, height;
+        bool refused;
+    } cases[] = {{65536, 16383, true}, {16385, 1, true}, {1, 16385, true}, {8193, 8192, true}, {1, 1, false}};
+    for (const Case& c : cases) {
+        DecodedPicture picture = decodePng(pngClaiming(folder.file("claim.png"), c.width, c.height));
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(picture.error.find(size + " pixels, past the limit") != std::string::npos, c.refused)
+            << size << ": " << picture.error;
+        EXPECT_EQ(picture.rgba.empty(), c.refused) << size;
+    }
+}
+
+TEST_F(ImageTest, ATextureTakesOverTheDecodedPixels) {
+    Image* image = pattern(3, 2);
+    const std::uint8_t* pixels = image->getData();
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithPixels(image->takeData(), 3, 2));
+    EXPECT_EQ(texture.getPixels().data(), pixels);
+    EXPECT_TRUE(image->isEmpty());
     image->release();
 }

@@ -23,6 +23,21 @@ TEST_F(LogTest, LinesAreKeptWithTheirLevelAndTag) {
     EXPECT_TRUE(Log::lines().empty());
 }
 
+// A long session keeps only the latest window of lines; the observer still sees every one.
+TEST_F(LogTest, OnlyTheLatestLinesAreKept) {
+    std::size_t observed = 0;
+    Log::setObserver([&](const LogLine&) { ++observed; });
+    const std::size_t written = Log::kKeptLines + 25;
+    for (std::size_t i = 0; i < written; ++i)
+        Log::debug("t", std::to_string(i));
+    Log::setObserver(nullptr);
+    EXPECT_EQ(observed, written);
+    ASSERT_EQ(Log::lines().size(), Log::kKeptLines);
+    EXPECT_EQ(Log::lines().front().text, "25");
+    EXPECT_EQ(Log::lines().back().text, std::to_string(written - 1));
+    EXPECT_FALSE(Log::contains("t", "24"));
+}
+
 TEST_F(LogTest, EchoAndObserverSeeEveryLine) {
     std::vector<std::string> echoed, observed;
     Log::setEcho([&](const LogLine& line) { echoed.push_back(line.tag + ":" + line.text); });

@@ -1,9 +1,13 @@
 #include "PaintFixture.h"
 
 #include "engine/director/Director.h"
+#include "engine/image/PngCodec.h"
 #include "engine/scene/Scene.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,6 +29,15 @@ class StrokeManagerTest : public PaintFixture {
         s.setIsAuto(isAuto);
         s.onBeganTouch(start);
         s._pendingRects.clear();
+        return s;
+    }
+    // A stroke with gap filling, radius 2, painting white onto a black picture.
+    PaintProbe& strokeOnPicture(int width, int height, DRAWTYPE type, engine::Vec2 start) {
+        writePicture("face.png", width, height, plainBytes(width, height, 0, 0, 0, 255));
+        writePicture("white.png", width, height, plainBytes(width, height, 255, 255, 255, 255));
+        PaintProbe& s = probe();
+        s.addDrawImage(nullptr, "face.png", "white.png", "", type, 2, true);
+        s.onBeganTouch(start);
         return s;
     }
 };
@@ -173,6 +186,75 @@ TEST_F(StrokeManagerTest, TicksEveryFiftiethOfASecondWhileOnStage) {
     for (int frame = 0; frame < 6; ++frame)
         director.step();
     EXPECT_EQ(s._pendingRects.size(), 50u) << "off stage the ticks stop";
+}
+
+} // namespace
+
+namespace {
+
+// Ticks until the queue is empty; the painted picture's bytes.
+std::vector<std::uint8_t> paintedPixels(PaintProbe& s) {
+    while (!s._pendingRects.empty())
+        s.update(0.05f);
+    const engine::Image* painted = s.getInitImage();
+    return {painted->getData(), painted->getData() + painted->getDataLen()};
+}
+
+// A finger jumping far off (a picture is at most kMaxPictureSide wide) or to a point that is not a
+// number queues a bounded number of rectangles, at once.
+TEST_F(StrokeManagerTest, AFarJumpQueuesABoundedNumberOfStrips) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::size_t bound = static_cast<std::size_t>(engine::kMaxPictureSide) + 1100;
+    struct Case {
+        engine::Vec2 to;
+        std::size_t most;
+    } cases[] = {
+        {{2e6f, 560}, bound},  {{-2e6f, 560}, bound}, {{330, 2e6f}, bound}, {{330, -2e7f}, bound},
+        {{1e30f, 560}, bound}, {{-3e38f, 1}, bound},  {{inf, 560}, 0},      {{330, nan}, 0},
+    };
+    for (const Case& c : cases) {
+        PaintProbe& s = stroke(DRAW_COPY, 30, true, {330, 560});
+        s.onMovedTouch(c.to, true);
+        ASSERT_LE(s._pendingRects.size(), c.most) << c.to.x << ", " << c.to.y;
+        // And back: the previous point may be far off too.
+        s._pendingRects.clear();
+        s.onMovedTouch({330, 560}, true);
+        ASSERT_LE(s._pendingRects.size(), bound) << "back from " << c.to.x << ", " << c.to.y;
+    }
+}
+
+// Strips far off every picture are left out, and only those: the picture is painted as by a move from
+// near its edge (as far as floats still hold the half pixel that rounds the step count).
+TEST_F(StrokeManagerTest, AFarJumpPaintsWhatANearOneDoes) {
+    auto paintFrom = [&](float x) {
+        PaintProbe& s = strokeOnPicture(40, 6, DRAW_COPY, {x, 3});
+        s._pendingRects.clear();
+        s.onMovedTouch({25, 3}, true);
+        return paintedPixels(s);
+    };
+    const std::vector<std::uint8_t> near = paintFrom(-20);
+    EXPECT_GT(std::count(near.begin(), near.end(), 255), 40 * 6) << "the near move paints";
+    EXPECT_TRUE(paintFrom(-2e6f) == near);
+    EXPECT_TRUE(paintFrom(-4e6f) == near);
+}
+
+// Moves faster than the ticks can paint never grow the queue past its limit; what is painted early
+// is what the ticks would have painted.
+TEST_F(StrokeManagerTest, TheQueueStaysWithinItsLimitAndPaintsTheSame) {
+    auto paint = [&](bool tickBetweenMoves) {
+        PaintProbe& s = strokeOnPicture(6000, 4, DRAW_CLEAR, {0, 2});
+        std::size_t most = 0;
+        for (int move = 0; move < 24; ++move) {
+            s.onMovedTouch({move % 2 ? 0.0f : 5999.0f, 2}, true);
+            most = std::max(most, s._pendingRects.size());
+            while (tickBetweenMoves && !s._pendingRects.empty())
+                s.update(0.05f);
+        }
+        EXPECT_LE(most, DrawImageManager::kMaxQueuedRects);
+        return paintedPixels(s);
+    };
+    EXPECT_TRUE(paint(false) == paint(true));
 }
 
 } // namespace

@@ -61,6 +61,56 @@ TEST_F(ParticleSystemTest, RejectsBadDescriptionsWithAReason) {
     }
 }
 
+// Absurd numbers are clamped to the documented limits, or fall back to the key's default when not
+// finite, each with a warning naming the key; the description stays usable.
+TEST_F(ParticleSystemTest, ClampsAbsurdValuesWithAWarningNamingTheKey) {
+    struct Case {
+        const char* key;
+        const char* value;
+        float expected;
+        float ParticleDescription::*field;
+    } cases[] = {
+        {"angle", "inf", 0.0f, &ParticleDescription::angle},
+        {"angle", "-inf", 0.0f, &ParticleDescription::angle},
+        {"speed", "nan", 0.0f, &ParticleDescription::speed},
+        {"speed", "1e40", 0.0f, &ParticleDescription::speed},
+        {"speed", "1e10", ParticleDescription::kMaxMagnitude, &ParticleDescription::speed},
+        {"gravityx", "-1e10", -ParticleDescription::kMaxMagnitude, nullptr},
+        {"startParticleSize", "1e10", ParticleDescription::kMaxParticleSize, &ParticleDescription::startSize},
+        {"finishParticleSizeVariance", "5000", ParticleDescription::kMaxParticleSize,
+         &ParticleDescription::endSizeVariance},
+        {"duration", "1e10", ParticleDescription::kMaxMagnitude, &ParticleDescription::duration},
+    };
+    for (const Case& c : cases) {
+        ParticleDescription d;
+        std::string error;
+        std::vector<std::string> warnings;
+        std::string body = std::string("<key>maxParticles</key><real>5</real><key>") + c.key +
+                           "</key><real>" + c.value + "</real>";
+        ASSERT_TRUE(ParticleDescription::parse(plist(body), d, error, &warnings)) << error;
+        EXPECT_EQ(c.field ? d.*c.field : d.gravity.x, c.expected) << c.key << " = " << c.value;
+        ASSERT_EQ(warnings.size(), 1u) << c.key << " = " << c.value;
+        EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos) << warnings[0];
+    }
+}
+
+TEST_F(ParticleSystemTest, ClampsTheParticleCountAndKeepsTheModesWhole) {
+    ParticleDescription d;
+    std::string error;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(ParticleDescription::parse(plist("<key>maxParticles</key><real>1000000000</real>"
+                                                 "<key>emitterType</key><real>1e10</real>"
+                                                 "<key>blendFuncDestination</key><real>inf</real>"),
+                                           d, error, &warnings))
+        << error;
+    EXPECT_EQ(d.maxParticles, ParticleDescription::kMaxParticles);
+    EXPECT_EQ(d.mode, ParticleDescription::Mode::Gravity);
+    EXPECT_EQ(d.blend, BlendMode::Alpha);
+    EXPECT_EQ(warnings.size(), 3u);
+    ParticleSystem* system = ParticleSystem::createWithDescription(d);
+    EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, MissingFileGivesNullAndAWarning) {
     EXPECT_EQ(ParticleSystem::create("nowhere.plist"), nullptr);
     EXPECT_TRUE(Log::contains("particles", "missing particle description \"nowhere.plist\""));

@@ -81,11 +81,21 @@ TEST_F(EventRecordTest, RecordsHostLogAndFilesAsJsonLines) {
     EXPECT_EQ(lines[2], nlohmann::json({{"t", 0.0}, {"kind", "file"}, {"path", folder.file("photo.png")}}));
 }
 
+// An ended record leaves the engine as it found it: later sounds and log lines are still taken (and
+// would reach a dead record if it still listened: the sanitizer build catches that), and a record made
+// later sees only its own.
 TEST_F(EventRecordTest, StopsListeningWhenItEnds) {
     { EventRecord record(nullptr, ""); }
     audio().playEffect("late.mp3", false, 1.0f, 0.0f, 1.0f);
-    Log::debug("x", "after the record"); // would reach a dead record
-    SUCCEED();
+    Log::debug("x", "after the record");
+    auto& recording = dynamic_cast<RecordingAudioEngine&>(audio());
+    ASSERT_FALSE(recording.calls().empty());
+    EXPECT_EQ(recording.calls().back().file, "late.mp3");
+    EXPECT_TRUE(Log::contains("x", "after the record"));
+    EventRecord later(nullptr, "");
+    Log::debug("x", "for the later record");
+    ASSERT_EQ(later.events().size(), 1u);
+    EXPECT_EQ(later.events()[0]["text"], "for the later record");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RunnerOptions.h"
 #include "Runner.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--window", "9x9x9"}, std::vector<std::string>{"--seed", "-1"},
                       std::vector<std::string>{"--seed", "4294967296"},
                       std::vector<std::string>{"--reward-count", "-2"}, std::vector<std::string>{"--script"},
-                      std::vector<std::string>{"--assets", ""}, std::vector<std::string>{"--headless"}));
+                      std::vector<std::string>{"--assets", ""}, std::vector<std::string>{"--headless"}),
+    [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+        std::string arguments;
+        for (const std::string& argument : info.param)
+            arguments += argument + " ";
+        return velvira_test::readableCaseName(arguments, info.index);
+    });
 
 TEST(RunnerOptions, HelpListsEveryOption) {
     std::string usage = usageText();

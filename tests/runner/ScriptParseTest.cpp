@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,10 @@ TEST_P(ScriptParseErrors, NameTheLineAndTheFault) {
     EXPECT_NE(error.message.find(GetParam().says), std::string::npos) << error.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptParseErrors, ::testing::ValuesIn(kBadScripts));
+INSTANTIATE_TEST_SUITE_P(Table, ScriptParseErrors, ::testing::ValuesIn(kBadScripts),
+                         [](const ::testing::TestParamInfo<BadScript>& info) {
+                             return velvira_test::readableCaseName(info.param.text, info.index);
+                         });
 
 TEST(ScriptParse, ReadsEveryCommand) {
     const char* text = "# the logo\n"

@@ -150,6 +150,18 @@ TEST(ShellScriptTest, RestartFromTheShowStateRebuildsTheDressUpRoom) {
     EXPECT_EQ(nodesWith(run.dumps[0], "tag", 1002).size(), 0u);
 }
 
+// The title's and the show state's stars are let go of by a restart and at shutdown: a run that ended
+// keeps no node alive.
+TEST(ShellScriptTest, NoStarOutlivesARestartOrTheEndOfTheGame) {
+    ScriptRun show = play(std::string(kToSkinCare) + kToDressUp + "tap @pic:anniu2.png\nwait 1.2\n" +
+                          "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu7.png\nwait 0.5\n");
+    ASSERT_EQ(show.exitStatus, 0) << show.error;
+    EXPECT_EQ(show.nodesLeft, 0u);
+    ScriptRun title = play("wait 2\n");
+    ASSERT_EQ(title.exitStatus, 0) << title.error;
+    EXPECT_EQ(title.nodesLeft, 0u);
+}
+
 TEST(ShellScriptTest, SoundOffSilencesBothAndSurvivesARoomChange) {
     ScriptRun run = play(std::string(kToSkinCare) + "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu5.png\n" +
                          "wait 0.5\ndump off.json\ntap @pic:anniu2.png\nwait 1.0\n" +
@@ -202,6 +214,21 @@ TEST(ShellScriptTest, SaveThenEmailWritesOnceAndCallsTheHostAfterEachPress) {
     // The overlay swallowed the tap on the menu toggle under it.
     EXPECT_EQ(nodesWith(run.dumps[1], "picture", "anniu10.png").size(), 0u);
     EXPECT_EQ(nodesWith(run.dumps[1], "class", "PrintScreen").size(), 1u);
+}
+
+// Each run starts from what a new process has: the photo picture of an earlier run, made at that run's
+// window size, is not reused.
+TEST(ShellScriptTest, APhotoIsMadeAtTheWindowSizeOfItsOwnRun) {
+    const std::string photo = std::string(kToSkinCare) +
+                              "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\n" +
+                              "wait 0.6\ndump photo.json\n";
+    ASSERT_EQ(play(photo).exitStatus, 0);
+    velvira_test::ScriptRunOptions small;
+    small.width = 384;
+    small.height = 512;
+    ScriptRun run = runScript(photo, small);
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(only(run.dumps[0], "type", "RenderTexture")["size"], json::array({384.0, 512.0}));
 }
 
 TEST(ShellScriptTest, BackKeyOnTheTitleAsksTheHostAndStays) {

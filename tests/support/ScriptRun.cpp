@@ -8,6 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/image/PngCodec.h"
+#include "engine/scene/Node.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -47,6 +48,7 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
     runner.outputDir = run.folder->path().string();
 
     RunResult result = runVelvira(runner);
+    run.nodesLeft = engine::Node::getLiveCount();
     run.exitStatus = result.exitStatus;
     run.error = result.error;
     for (const WrittenDump& written : result.dumps) {

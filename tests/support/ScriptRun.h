@@ -30,6 +30,8 @@ struct ScriptRun {
     // Every dump the script wrote, read back from its file, in the order written.
     std::vector<nlohmann::json> dumps;
     nlohmann::json events = nlohmann::json::array();
+    // Nodes still alive once the run had ended and shut the game down: what the game kept past its end.
+    std::size_t nodesLeft = 0;
     // Where the script's relative files were written; kept while this result lives.
     std::shared_ptr<TempFolder> folder;
 

@@ -2,6 +2,7 @@
 #include "rooms/dressup/DressUpMediator.h"
 
 #include "app/ADManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "rooms/dressup/DressUpKinds.h"
@@ -11,6 +12,7 @@
 using namespace engine;
 
 DressUpMediator* DressUpMediator::dressupMediatorInstance = nullptr;
+static const GameStatics::Join joinDressUp([] { DressUpMediator::dressupMediatorInstance = nullptr; });
 
 DressUpMediator* DressUpMediator::create() {
     return createAutoreleased<DressUpMediator>();

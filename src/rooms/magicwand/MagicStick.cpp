@@ -2,6 +2,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameSoundManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "rooms/magicwand/WandPictures.h"
@@ -14,6 +15,10 @@ using namespace engine;
 
 int MagicStick::magicStickIndex = 1;
 MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
+static const GameStatics::Join joinMagicStick([] {
+    MagicStick::magicStickIndex = 1;
+    MagicStick::magicStickMediatorInstance = nullptr;
+});
 
 MagicStick* MagicStick::create() {
     return createAutoreleased<MagicStick>();

@@ -3,6 +3,7 @@
 
 #include "app/ADManager.h"
 #include "app/GameData.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/render/RenderTexture.h"
@@ -14,6 +15,10 @@ using namespace engine;
 
 Node* MakeUpMediator::_node = nullptr;
 MakeUpMediator* MakeUpMediator::makeupMediatorInstance = nullptr;
+static const GameStatics::Join joinMakeUp([] {
+    MakeUpMediator::_node = nullptr;
+    MakeUpMediator::makeupMediatorInstance = nullptr;
+});
 
 MakeUpMediator* MakeUpMediator::create() {
     return createAutoreleased<MakeUpMediator>();

@@ -2,6 +2,7 @@
 #include "rooms/skincare/ButtonMediator.h"
 
 #include "app/ADManager.h"
+#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +14,7 @@
 using namespace engine;
 
 Node* ButtonMediator::_node = nullptr;
+static const GameStatics::Join joinSkincare([] { ButtonMediator::_node = nullptr; });
 
 ButtonMediator* ButtonMediator::create() {
     return createAutoreleased<ButtonMediator>();

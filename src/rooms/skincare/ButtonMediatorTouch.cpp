@@ -212,7 +212,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         // Released off the outline: the outline stops blinking and the eyes open again.
         setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
         GameMain::openGirlEyes();
-    } else if (name == "puff4_mask" || name == "brush_mask") {
+    } else if (name == "puff4_mask" || name == "brush_mask" || name == "qubanpu") {
         _isPowderOn = false;
         stopParticle(_powderParticle);
         sound->stopLoopEffect("fenpu.wav");

@@ -84,6 +84,25 @@ TEST(SkincareFrecklePuff, FadesTheFreckles) {
     EXPECT_EQ(onGirl(r.dumps[1], "freckles_mask")["opacity"], 0);
 }
 
+// Like the other powder tools, the freckle puff's powder and its looping sound stop at release: the
+// next stroke starts a fresh emitter.
+TEST(SkincareFrecklePuff, StopsItsPowderAndLoopAtRelease) {
+    std::string stroke = holdAt(80, 115) + rub(300, 560, 4) + "up 300 560\nwait 0.3\n";
+    ScriptRun r =
+        play(start() + swipeToPage(1) + stroke + "dump released.json\n" + stroke + "dump again.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    int stops = 0;
+    for (const auto& event : r.eventsOf("sound"))
+        stops += event["operation"] == "stopEffect" && event["t"] <= r.dumps[0]["time"];
+    EXPECT_GE(stops, 1);
+    const nlohmann::json* room = velvira_test::findDumpedNode(r.dumps[1]["scene"], "class", "ButtonMediator");
+    ASSERT_NE(room, nullptr);
+    int emitters = 0;
+    for (const auto& child : (*room)["children"])
+        emitters += child["type"] == "ParticleSystem";
+    EXPECT_EQ(emitters, 2);
+}
+
 // yanmo1_mask at (80, 120) and yanmo2_mask at (200, 120) on the last page.
 struct PadCase {
     const char* name;

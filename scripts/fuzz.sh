@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a while (default 20 s; give the seconds as
+# the first argument). New inputs go into build-fuzz/corpus/<seeds>/; fuzz/corpus/ holds the seeds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh --with-fuzz
+seconds=${1:-20}
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELVIRA_FUZZ=ON -DVELVIRA_BUILD_TESTS=OFF \
+    -DVELVIRA_BUILD_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_particle_description fuzz_script_parser
+
+# target:seeds (the seed folder under fuzz/corpus/ and the dictionary fuzz/<seeds>.dict)
+for entry in layout_parser:layout particle_description:particles script_parser:script; do
+    name=${entry%%:*}
+    seeds=${entry##*:}
+    mkdir -p "build-fuzz/corpus/$seeds"
+    log="build-fuzz/fuzz_$name.log"
+    status=0
+    "build-fuzz/fuzz/fuzz_$name" -dict="fuzz/$seeds.dict" -max_total_time="$seconds" -print_final_stats=1 \
+        "build-fuzz/corpus/$seeds" "fuzz/corpus/$seeds" >"$log" 2>&1 || status=$?
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "fuzz_$name: ${runs:-0} inputs in $seconds s"
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$log" >&2
+        echo "fuzz_$name found a failing input (the log: $log)" >&2
+        exit 1
+    fi
+done
