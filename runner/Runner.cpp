@@ -106,7 +106,7 @@ long peakMemoryMiB() {
 void reportMonkey(const RunnerOptions& options, const RunResult& result) {
     std::string rooms;
     for (int room : result.monkeyRooms)
-        rooms += " " + std::to_string(room);
+        rooms.append(" ").append(std::to_string(room)); // `" " + std::to_string` trips GCC 12's -Wrestrict
     std::fprintf(stderr, "velvira: monkey played %ld events; rooms reached:%s; peak memory %ld MiB\n",
                  options.monkeyEvents, rooms.empty() ? " none" : rooms.c_str(), peakMemoryMiB());
 }

@@ -1,9 +1,12 @@
 #include "toolkit/RoomList.h"
 
 #include "app/GameData.h"
+#include "app/GameSoundManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "toolkit/GameDropMediator.h"
 #include "toolkit/GameListIconMediator.h"
+#include "toolkit/GameOther.h"
 
 using namespace engine;
 
@@ -16,6 +19,22 @@ ListMediator* listIn(Node* area, int tag) {
 bool isSliding(Node* area, int tag) {
     ListMediator* list = listIn(area, tag);
     return list && list->_tableView && list->_tableView->getContainer()->getNumberOfRunningActions() > 0;
+}
+
+Node* buttonAt(Node* bar, const Vec2& point, int (*kindOf)(const std::string& name), int& kind) {
+    kind = -1;
+    if (!bar)
+        return nullptr;
+    const std::vector<Node*>& children = bar->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Node* child = *it;
+        if (child->getName() == "noclick" || !GameOther::getIsClickNode(child, point))
+            continue;
+        kind = kindOf(child->getName());
+        if (kind >= 0)
+            return child;
+    }
+    return nullptr;
 }
 
 void forgetShownIcons() {
@@ -82,6 +101,20 @@ void place(Node* area, ListMediator* list, int tag) {
     if (Node* old = area->getChildByTag(tag))
         old->removeFromParent();
     area->addChild(list, 0, tag);
+}
+
+bool openPanelList(Node* room, Node* area, int kind, const std::vector<Item>& items, bool* waiting) {
+    if (!area || isSliding(area))
+        return false;
+    forgetShownIcons();
+    GameSoundManager::getInstance()->playEffect("jump.mp3");
+    GameDropMediator::_verticleCurListType = kind;
+    ListMediator* list =
+        makeList(makeIcons(items, kPlate, true, room, true), true, area->getContentSize(), true, true);
+    *waiting = true;
+    slideFreshList(room, area, list, waiting);
+    place(area, list);
+    return true;
 }
 
 } // namespace RoomList

@@ -29,6 +29,12 @@ ListMediator* listIn(engine::Node* area, int tag = kListTag);
 // The list in the area is still sliding: its scrolling content runs an action.
 bool isSliding(engine::Node* area, int tag = kListTag);
 
+// The category button of a bar under the point: the last child of `bar` hit there (children named
+// "noclick" passed over) whose name `kindOf` gives a list kind (not -1). Sets `kind` to that kind and
+// returns the button; null with `kind` -1 when there is none (also without a bar).
+engine::Node* buttonAt(engine::Node* bar, const engine::Vec2& point, int (*kindOf)(const std::string& name),
+                       int& kind);
+
 // Empties the game data's icons and overlays of the list shown before, releasing them.
 void forgetShownIcons();
 // One icon an item, in order (index = position): the item's picture over `plate` (may be empty) with the
@@ -49,5 +55,13 @@ void slideFreshList(engine::Node* room, engine::Node* area, ListMediator* list, 
                     int tag = kListTag);
 // Puts the list in the area (z-order 0, `tag`) in place of the one there.
 void place(engine::Node* area, ListMediator* list, int tag = kListTag);
+
+// The list of a side panel (the makeup and dress-up rooms): a fresh vertical list of the items over
+// kPlate, its icons kept in the game data, sliding in in place of the list in the area; "jump.mp3" is
+// played and `kind` becomes the vertical list kind shown. A list still sliding in the area stays as it
+// is, together with the icons and badges the game data keeps of it: nothing is done and false returned
+// (also without an area). `*waiting` is the room's, as for slideFreshList.
+bool openPanelList(engine::Node* room, engine::Node* area, int kind, const std::vector<Item>& items,
+                   bool* waiting);
 
 } // namespace RoomList

@@ -1,5 +1,7 @@
 #include "rooms/RoomScript.h"
 
+#include <algorithm>
+
 using velvira_test::ScriptRun;
 
 namespace room_test {
@@ -10,6 +12,14 @@ std::string holdAt(float x, float y) {
 
 std::string moveTo(float x, float y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+std::string swipeToPage(int k) {
+    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
+    std::string swipes;
+    for (int page = 0; page < k; ++page)
+        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
+    return swipes;
 }
 
 const nlohmann::json* named(const nlohmann::json& root, const std::string& name) {
@@ -25,6 +35,23 @@ const nlohmann::json* namedIn(const nlohmann::json& root, const std::string& par
         if (const nlohmann::json* found = named(child, name))
             return found;
     return nullptr;
+}
+
+const nlohmann::json* taggedIn(const nlohmann::json& root, const std::string& area, int tag) {
+    const nlohmann::json* parent = named(root, area);
+    if (!parent)
+        return nullptr;
+    for (const auto& child : (*parent)["children"])
+        if (child["tag"] == tag)
+            return &child;
+    return nullptr;
+}
+
+const nlohmann::json& girl(const nlohmann::json& dump, const std::string& layout) {
+    static const nlohmann::json none;
+    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
+    const nlohmann::json* root = main ? named(*main, layout) : nullptr;
+    return root ? *root : none;
 }
 
 const nlohmann::json* room(const nlohmann::json& dump, const std::string& roomClass) {
@@ -70,6 +97,18 @@ int playCount(const ScriptRun& run, const std::string& file) {
         if (event["file"] == file && event["operation"] == "playEffect")
             ++count;
     return count;
+}
+
+std::vector<std::string> hostCalls(const ScriptRun& run) {
+    std::vector<std::string> calls;
+    for (const auto& event : run.eventsOf("host"))
+        calls.push_back(event.value("method", ""));
+    return calls;
+}
+
+int hostCalls(const ScriptRun& run, const std::string& method) {
+    std::vector<std::string> calls = hostCalls(run);
+    return static_cast<int>(std::count(calls.begin(), calls.end(), method));
 }
 
 } // namespace room_test

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <sys/wait.h>
@@ -27,20 +28,26 @@ TEST_P(StopSignal, EndsAHeadlessRunPromptly) {
     for (int day = 0; day < 10; ++day)
         tenDays += "wait 86400\n";
     std::string script = folder.write("long.script", tenDays).string();
+    std::string record = folder.file("record.jsonl");
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         // What is asked here is how the run ends; the leak check of whole runs is the in-process suite's.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execl(VELVIRA_RUNNER_EXECUTABLE, "velvira", "--headless", "--seed", "1", "--script", script.c_str(),
-              static_cast<char*>(nullptr));
+              "--record", record.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // into the run's frames
+    // The record's first line (the game's start-up log) says the run is going.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::error_code ec;
+    auto recordIsEmpty = [&] { return std::filesystem::file_size(record, ec) == 0 || ec; };
+    while (recordIsEmpty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     kill(child, GetParam().signal);
     int status = 0;
     pid_t ended = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (ended == 0) {

@@ -3,7 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "rooms/dressup/DressUpMediator.h"
-#include "toolkit/GameOther.h"
+#include "toolkit/RoomList.h"
 
 #include <cctype>
 
@@ -29,17 +29,5 @@ void DressUpMediator::touchDownButton(Node* button) {
 }
 
 Node* DressUpMediator::buttonAt(const Vec2& point, int& kind) const {
-    kind = -1;
-    if (!_leftPanel)
-        return nullptr;
-    const std::vector<Node*>& children = _leftPanel->getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Node* child = *it;
-        if (child->getName() == "noclick" || !GameOther::getIsClickNode(child, point))
-            continue;
-        kind = DressUpKinds::kindOfButton(child->getName());
-        if (kind >= 0)
-            return child;
-    }
-    return nullptr;
+    return RoomList::buttonAt(_leftPanel, point, DressUpKinds::kindOfButton, kind);
 }

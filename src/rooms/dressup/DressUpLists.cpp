@@ -1,6 +1,5 @@
 // The lists of the side panel: building one for a category, a tap on an item (worn, or asked for with
 // a reward video while it carries a lock badge), and the badges put back when a video is cached.
-#include "app/GameSoundManager.h"
 #include "engine/scene/Sprite.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "rooms/dressup/DressUpMediator.h"
@@ -11,26 +10,12 @@
 using namespace engine;
 
 bool DressUpMediator::initListContent(int kind) {
-    // A list still sliding stays as it is, together with the icons and badges the room keeps of it.
-    if (!_listArea || RoomList::isSliding(_listArea))
-        return false;
-    RoomList::forgetShownIcons();
-
-    GameSoundManager::getInstance()->playEffect("jump.mp3");
-    _verticleCurListType = kind;
-
     const std::vector<int>& lockable = lockablePositions(kind);
     const std::vector<bool>* unlocked = DressUpKinds::unlockFlags(kind);
     std::vector<RoomList::Item> items;
     for (int i = 0; i < DressUpKinds::itemCount(kind); ++i)
         items.push_back({DressUpKinds::iconPicture(kind, i), ListRewards::isLocked(lockable, unlocked, i)});
-    std::vector<ListIconMediator*> icons = RoomList::makeIcons(items, RoomList::kPlate, true, this, true);
-    ListMediator* list = RoomList::makeList(icons, true, _listArea->getContentSize(), true, true);
-
-    _isSlideWaiting = true;
-    RoomList::slideFreshList(this, _listArea, list, &_isSlideWaiting);
-    RoomList::place(_listArea, list);
-    return jiaziMoveIn();
+    return RoomList::openPanelList(this, _listArea, kind, items, &_isSlideWaiting) && jiaziMoveIn();
 }
 
 void DressUpMediator::onVerticalListClick(Sprite* sprite, int position) {

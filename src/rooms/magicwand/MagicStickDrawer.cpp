@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomList.h"
 
 #include <array>
 #include <string>
@@ -30,20 +31,9 @@ int categoryOf(const std::string& name) {
 } // namespace
 
 int MagicStick::categoryAt(Touch* touch, Node** button) const {
-    if (!_uiNode)
-        return -1;
-    const auto& children = _uiNode->getChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Node* child = *it;
-        if (child->getName() == "noclick" || !GameOther::getIsClickNode(child, touch->getLocation()))
-            continue;
-        int type = categoryOf(child->getName());
-        if (type >= 0) {
-            *button = child;
-            return type;
-        }
-    }
-    return -1;
+    int type = -1;
+    *button = RoomList::buttonAt(_uiNode, touch->getLocation(), categoryOf, type);
+    return type;
 }
 
 void MagicStick::jiaziMoveIn() {

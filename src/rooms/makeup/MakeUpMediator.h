@@ -98,9 +98,6 @@ class MakeUpMediator : public PagedRoomMediator {
     // The release of a reward-locked tool: unlocks it and asks for a video; false when the tool
     // carries no badge after all.
     bool unlockRewardTool(engine::Node* tool);
-    // The badge of a locked list icon was tapped: takes it (or all of them) off, unlocks the item and
-    // asks for a video.
-    void unlockListItem(engine::Node* icon, int position);
 
     engine::Node* _rightPanel = nullptr;
 };

@@ -124,3 +124,35 @@ TEST(DressUpPanel, AButtonWhileTheListSlidesKeepsTheListAndItsBadges) {
     EXPECT_EQ(asked["state"]["gameData"]["iconTextSprites"], 3);
     EXPECT_EQ(hostCalls(r, "showCBRewardJNI"), 1);
 }
+
+// On the phone a banner stands over the top of the screen while the room is open and the menu moves
+// down out of its way: every button, touched at its middle, still opens its own list, and the menu
+// stays folded.
+TEST(DressUpPanel, WithTheBannerShownEveryButtonOpensItsList) {
+    std::string script = std::string(ENTER_ROOM) + "host banner\nwait 0.1\n";
+    for (int n = 1; n <= 6; ++n)
+        script += "tap @button" + std::to_string(n) + "_dress\nwait 0.6\ndump button" + std::to_string(n) +
+                  ".json\n";
+    ScriptRun r = play(script);
+    ASSERT_EQ(r.dumps.size(), 6u);
+    for (int n = 1; n <= 6; ++n) {
+        const json& dump = r.dumps[n - 1];
+        EXPECT_FLOAT_EQ(dump["state"]["menuOffY"].get<float>(), -100.0f);
+        EXPECT_EQ(buttonPictures(dump), pressed(n)) << "button " << n;
+        EXPECT_EQ(panel(dump)["visible"], true) << "button " << n;
+        EXPECT_EQ(velvira_test::findDumpedNode(dump["scene"], "picture", "anniu10.png"), nullptr)
+            << "button " << n << " opened the menu";
+    }
+}
+
+// Under a banner the next-room button comes down beside the top of the open list: a touch on its lower
+// part still leads into the show state and dresses the girl in nothing.
+TEST(DressUpPanel, WithTheBannerShownTheNextRoomButtonIsNotCoveredByTheList) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + "host banner\nwait 0.1\ntap @button3_dress\nwait 0.8\n" +
+                       "dump open.json\ntap 710 815\nwait 1.2\ndump show.json\n");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json &open = r.dumps[0], &show = r.dumps[1];
+    ASSERT_EQ(panel(open)["visible"], true);
+    EXPECT_EQ(show["state"]["houseIndex"], 3);
+    EXPECT_EQ(show["state"]["gameData"]["dressIndex"], open["state"]["gameData"]["dressIndex"]);
+}

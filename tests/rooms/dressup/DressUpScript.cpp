@@ -60,18 +60,4 @@ std::map<std::string, bool> shownIcons(const json& dump) {
     return icons;
 }
 
-int playCount(const ScriptRun& run, const std::string& file) {
-    int n = 0;
-    for (const json& e : run.eventsOf("sound"))
-        n += e["file"] == file && e["operation"] == "playEffect";
-    return n;
-}
-
-int hostCalls(const ScriptRun& run, const std::string& method) {
-    int n = 0;
-    for (const json& e : run.eventsOf("host"))
-        n += e["method"] == method;
-    return n;
-}
-
 } // namespace dressup_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/RoomScript.h"
 #include "support/ScriptRun.h"
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,9 @@ extern const char* const TO_SHOW;
 // The previous-room button (in the next-room button's place): back to dress-up.
 extern const char* const FROM_SHOW;
 
+using room_test::hostCalls;
+using room_test::playCount;
+
 // Plays the script against the placeholder pack built with the project; a run that fails is reported.
 velvira_test::ScriptRun play(const std::string& script, const velvira_test::ScriptRunOptions& options = {});
 
@@ -30,9 +34,5 @@ const nlohmann::json& bodyPart(const nlohmann::json& dump, const std::string& na
 const nlohmann::json& girl(const nlohmann::json& dump);
 // The list icons shown in the side panel, by the picture they show, with whether each carries a badge.
 std::map<std::string, bool> shownIcons(const nlohmann::json& dump);
-// How many times the run played the effect `file`.
-int playCount(const velvira_test::ScriptRun& run, const std::string& file);
-// How many times the run called the host's method.
-int hostCalls(const velvira_test::ScriptRun& run, const std::string& method);
 
 } // namespace dressup_test

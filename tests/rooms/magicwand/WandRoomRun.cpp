@@ -1,5 +1,6 @@
 #include "rooms/magicwand/WandRoomRun.h"
 
+#include "rooms/RoomScript.h"
 #include "support/GameStatics.h"
 #include "support/GraphicsDrivers.h"
 #include "support/TempFolder.h"
@@ -172,13 +173,7 @@ std::vector<std::string> slotPictures(const nlohmann::json& dump, int wand) {
 }
 
 const nlohmann::json* drawerList(const nlohmann::json& dump) {
-    const nlohmann::json* area = named(dump, "quyu2_mofabang");
-    if (!area)
-        return nullptr;
-    for (const auto& child : (*area)["children"])
-        if (child["tag"] == 1000)
-            return &child;
-    return nullptr;
+    return room_test::taggedIn(dump["scene"], "quyu2_mofabang", 1000);
 }
 
 const nlohmann::json* listContainer(const nlohmann::json& dump) {

@@ -39,11 +39,11 @@ bool hasBadge(const nlohmann::json& icon) {
     return false;
 }
 
-// Drags the hair list up by 300 units slowly (no flick), so hair styles 3 to 6 are in view.
+// Drags the hair list up by 360 units slowly (no flick), so hair styles 3 to 6 are in view.
 const char* const SCROLL_HAIR_LIST =
     "down 668 350\nmove 668 400\nwait 0.05\nmove 668 450\nwait 0.05\n"
     "move 668 500\nwait 0.05\nmove 668 550\nwait 0.05\nmove 668 600\nwait 0.05\n"
-    "move 668 650\nwait 0.3\nup 668 650\nwait 0.5\n";
+    "move 668 650\nwait 0.05\nmove 668 710\nwait 0.3\nup 668 710\nwait 0.5\n";
 
 TEST(MakeupNecklaceList, BringsTheMatchingEarringsAndNoneTakesBothOff) {
     ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "tap @necklace_box_makeup\nwait 1.2\n" +
@@ -81,6 +81,30 @@ TEST(MakeupNecklaceList, IsBuiltOnceWhileSliding) {
     ASSERT_EQ(r.exitStatus, 0) << r.error;
     EXPECT_EQ(playCount(r, "jump.mp3"), 1);
     EXPECT_NE(shownList(r.dumps[0]), nullptr);
+}
+
+// The necklace box touched while the hair list still slides builds nothing: the hair list keeps its
+// badges, so a tap on a locked style there still takes its badge off. The comb and the box are both
+// released 25 units to the side, so neither hops and the box takes its touch at once.
+TEST(MakeupHairList, TheNecklaceBoxWhileItSlidesKeepsItsBadges) {
+    velvira_test::ScriptRunOptions videos;
+    videos.rewardCount = 2;
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "host reward 1 2\n" +
+                           "down @comb_makeup\nmove 115 123\nup 115 123\nwait 0.1\n" +
+                           "down @necklace_box_makeup\nmove 365 123\nup 365 123\nwait 1\ndump kept.json\n" +
+                           "tap @pic:_hair3.png\nwait 0.1\ndump asked.json\n",
+                       videos);
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const nlohmann::json &kept = r.dumps[0], &asked = r.dumps[1];
+    EXPECT_EQ(gameData(kept)["listIcons"], 10);
+    EXPECT_EQ(gameData(kept)["iconTextSprites"], 3);
+    EXPECT_TRUE(hasBadge(*iconShowing(kept["scene"], "_hair3.png")));
+    EXPECT_FALSE(hasBadge(*iconShowing(asked["scene"], "_hair3.png")));
+    EXPECT_EQ(gameData(asked)["iconTextSprites"], 2);
+    EXPECT_EQ(gameData(asked)["hairUnlocked"], nlohmann::json({2}));
+    EXPECT_EQ(playCount(r, "jump.mp3"), 1);
+    EXPECT_EQ(hostCalls(r, "showCBRewardJNI"), 1);
 }
 
 struct ListRewardCase {
@@ -197,3 +221,14 @@ TEST(MakeupLeaving, CapturesTheFaceIntoTheGameData) {
 }
 
 } // namespace
+
+// Under a banner the menu comes down 100 and its next-room button stands beside the top of the open
+// list: a tap on the button still leads on to the dress-up room and chooses no hair style.
+TEST(MakeupHairList, WithTheBannerShownTheNextRoomButtonIsNotCoveredByTheList) {
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "host banner\nwait 0.1\ntap @comb_makeup\n" +
+                       "wait 1.2\ndump open.json\ntap @pic:anniu2.png\nwait 1.5\ndump next.json\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(r.dumps[1]["state"]["houseIndex"], 2);
+    EXPECT_EQ(gameData(r.dumps[1])["hairIndex"], gameData(r.dumps[0])["hairIndex"]);
+}

@@ -76,7 +76,8 @@ TEST_P(MakeupDeadZone, FirstHundredFiftyUnitsMoveNothing) {
     options.width = c.width;
     options.height = c.height;
     float y = 30.0f * static_cast<float>(c.height) / 1024.0f;
-    std::string at = " " + std::to_string(y) + "\n";
+    std::string at = " "; // `" " + std::to_string` trips GCC 12's -Wrestrict
+    at.append(std::to_string(y)).append("\n");
     ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "down 50" + at + "move 200" + at +
                            "wait 1 frames\ndump a.json\n" + "move 210" + at + "wait 1 frames\ndump b.json\n",
                        options);

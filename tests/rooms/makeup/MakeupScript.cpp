@@ -18,14 +18,6 @@ const char* const ENTER_ROOM = "wait 2\n"
                                "wait 0.8\n";
 const char* const AFTER_INTRO = "wait 3.1\n";
 
-std::string swipeToPage(int k) {
-    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
-    std::string swipes;
-    for (int page = 0; page < k; ++page)
-        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
-    return swipes;
-}
-
 std::string swipeBy(float travel) {
     float away = travel < 0 ? 160.0f : -160.0f;
     float end = 384.0f + travel - away;
@@ -49,10 +41,7 @@ int dottedPage(const nlohmann::json& dump) {
 }
 
 const nlohmann::json& girl(const nlohmann::json& dump) {
-    static const nlohmann::json none;
-    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
-    const nlohmann::json* root = main ? named(*main, "makeup") : nullptr;
-    return root ? *root : none;
+    return room_test::girl(dump, "makeup");
 }
 
 const nlohmann::json& sidePanel(const nlohmann::json& dump) {
@@ -62,13 +51,7 @@ const nlohmann::json& sidePanel(const nlohmann::json& dump) {
 }
 
 const nlohmann::json* shownList(const nlohmann::json& dump) {
-    const nlohmann::json* area = named(dump["scene"], "quyu_makeup");
-    if (!area)
-        return nullptr;
-    for (const auto& child : (*area)["children"])
-        if (child["tag"] == 100)
-            return &child;
-    return nullptr;
+    return room_test::taggedIn(dump["scene"], "quyu_makeup", 100);
 }
 
 std::vector<std::string> roomLog(const ScriptRun& run) {
@@ -77,13 +60,6 @@ std::vector<std::string> roomLog(const ScriptRun& run) {
         if (event.value("tag", "") == ROOM)
             lines.push_back(event.value("text", ""));
     return lines;
-}
-
-std::vector<std::string> hostCalls(const ScriptRun& run) {
-    std::vector<std::string> calls;
-    for (const auto& event : run.eventsOf("host"))
-        calls.push_back(event.value("method", ""));
-    return calls;
 }
 
 } // namespace makeup_test

@@ -18,13 +18,13 @@ extern const char* const ENTER_ROOM;
 extern const char* const AFTER_INTRO;
 
 using room_test::holdAt;
+using room_test::hostCalls;
 using room_test::moveTo;
 using room_test::named;
 using room_test::namedIn;
 using room_test::playCount;
+using room_test::swipeToPage;
 
-// Swipes the strip from the first page to page k (1 to 10) along the frame, and lets it settle.
-std::string swipeToPage(int k);
 // A swipe along the frame whose strip travel is `travel` (the first 150 units of a swipe move
 // nothing: a far step to the other side, back near the start, then the far step that counts).
 std::string swipeBy(float travel);
@@ -42,7 +42,5 @@ const nlohmann::json& sidePanel(const nlohmann::json& dump);
 const nlohmann::json* shownList(const nlohmann::json& dump);
 // The debug lines the room wrote, in order.
 std::vector<std::string> roomLog(const velvira_test::ScriptRun& run);
-// The host methods the run called, in order.
-std::vector<std::string> hostCalls(const velvira_test::ScriptRun& run);
 
 } // namespace makeup_test

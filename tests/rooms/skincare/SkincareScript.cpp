@@ -16,14 +16,6 @@ const char* const ENTER_ROOM = "wait 2\n"
                                "wait 0.8\n";
 const char* const AFTER_INTRO = "wait 3.1\n";
 
-std::string swipeToPage(int k) {
-    // A finger stays on the screen: one swipe of 300 units (well past the 109 that turn a page) a page.
-    std::string swipes;
-    for (int page = 0; page < k; ++page)
-        swipes += "down 384 30\n" + moveTo(84, 30) + "up 84 30\nwait 0.3\n";
-    return swipes;
-}
-
 ScriptRun play(const std::string& script) {
     return velvira_test::runScript(script);
 }
@@ -33,10 +25,7 @@ const nlohmann::json& strip(const nlohmann::json& dump) {
 }
 
 const nlohmann::json& girl(const nlohmann::json& dump) {
-    static const nlohmann::json none;
-    const nlohmann::json* main = velvira_test::findDumpedNode(dump["scene"], "class", "GameMain");
-    const nlohmann::json* root = main ? named(*main, "mask") : nullptr;
-    return root ? *root : none;
+    return room_test::girl(dump, "mask");
 }
 
 const nlohmann::json* draggedCopy(const nlohmann::json& dump, const std::string& tool) {

@@ -17,13 +17,12 @@ extern const char* const ENTER_ROOM;
 // Waits out the intro: touches are taken from here on.
 extern const char* const AFTER_INTRO;
 
-// Swipes the strip from the first page to page k (1 to 4) along the frame, and lets it settle.
-std::string swipeToPage(int k);
 using room_test::holdAt;
 using room_test::moveTo;
 using room_test::named;
 using room_test::namedIn;
 using room_test::playCount;
+using room_test::swipeToPage;
 
 // Plays the script against the placeholder pack built with the project.
 velvira_test::ScriptRun play(const std::string& script);
