@@ -10,14 +10,13 @@
 #include "rooms/makeup/MakeupTools.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
+#include "toolkit/NameMatch.h"
 
 using namespace engine;
 
 namespace {
 
-bool contains(const std::string& name, const char* part) {
-    return name.find(part) != std::string::npos;
-}
+using NameMatch::contains;
 
 // List kinds of the side panel.
 constexpr int HAIR_LIST = 2;

@@ -6,6 +6,7 @@
 #include "rooms/makeup/MakeupTools.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
+#include "toolkit/NameMatch.h"
 
 #include <cmath>
 #include <utility>
@@ -34,9 +35,7 @@ const std::vector<std::pair<const char*, Handler>>& moveHandlers() {
     return handlers;
 }
 
-bool contains(const std::string& name, const char* part) {
-    return name.find(part) != std::string::npos;
-}
+using NameMatch::contains;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "rooms/makeup/MakeupTools.h"
 
+#include "toolkit/NameMatch.h"
 #include "toolkit/ToolTable.h"
 
 #include <initializer_list>
@@ -7,12 +8,7 @@
 namespace MakeupTools {
 namespace {
 
-bool containsAny(const std::string& name, std::initializer_list<const char*> parts) {
-    for (const char* part : parts)
-        if (name.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using NameMatch::containsAny;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "rooms/skincare/SkincareLayout.h"
 #include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/NameMatch.h"
 
 using namespace engine;
 using SkincareEffects::hit;
@@ -34,9 +35,7 @@ void growBack(Node* tool) {
     tool->runAction(ScaleTo::create(1.0f, 1.0f));
 }
 
-bool contains(const std::string& name, const char* part) {
-    return name.find(part) != std::string::npos;
-}
+using NameMatch::contains;
 
 } // namespace
 

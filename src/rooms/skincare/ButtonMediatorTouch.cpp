@@ -12,6 +12,7 @@
 #include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
+#include "toolkit/NameMatch.h"
 
 #include <cmath>
 #include <utility>
@@ -56,9 +57,7 @@ const std::vector<std::pair<const char*, Handler>>& moveHandlers() {
     return handlers;
 }
 
-bool contains(const std::string& name, const char* part) {
-    return name.find(part) != std::string::npos;
-}
+using NameMatch::contains;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "rooms/skincare/SkincareTools.h"
+#include "toolkit/NameMatch.h"
 
 #include <array>
 #include <utility>
@@ -15,12 +16,7 @@ constexpr std::array<std::pair<const char*, const char*>, 6> BOTTLES = {{
     {"qudouye3_mask", "qudougao_mask"},
 }};
 
-bool containsAny(const std::string& name, std::initializer_list<const char*> parts) {
-    for (const char* part : parts)
-        if (name.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using NameMatch::containsAny;
 
 } // namespace
 
