@@ -1,7 +1,6 @@
 #include "RunSession.h"
 
 #include "GameAudio.h"
-#include "app/HostCallbacks.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
