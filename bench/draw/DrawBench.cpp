@@ -131,13 +131,19 @@ tap @pic:anniu2.png
 wait 1.5
 )";
 
+// A game that could not play its way to the frame skips the benchmark, saying why.
+bool started(benchmark::State& state, const GameFrames& game) {
+    if (game.error().empty())
+        return true;
+    state.SkipWithError(game.error().c_str());
+    return false;
+}
+
 void BM_GameFrame(benchmark::State& state, const char* script) {
     headlessOnOneRasterThread();
     GameFrames game(script);
-    if (!game.error().empty()) {
-        state.SkipWithError(game.error().c_str());
+    if (!started(state, game))
         return;
-    }
     SdlGLView* view = frameView();
     for (auto _ : state) {
         game.advance();
@@ -156,10 +162,8 @@ void BM_Screenshot(benchmark::State& state, const char* script) {
     EventRecord record(nullptr, "");
     HeadlessFrames frames;
     ScriptPlayer player(frames, record, folder.string());
-    if (!game.error().empty()) {
-        state.SkipWithError(game.error().c_str());
+    if (!started(state, game))
         return;
-    }
     for (auto _ : state)
         if (player.play(shot) != ScriptPlayer::Outcome::Done)
             state.SkipWithError(player.error().c_str());
@@ -171,10 +175,8 @@ void BM_Screenshot(benchmark::State& state, const char* script) {
 void BM_ScreenshotSave(benchmark::State& state, const char* script) {
     headlessOnOneRasterThread();
     GameFrames game(script);
-    if (!game.error().empty()) {
-        state.SkipWithError(game.error().c_str());
+    if (!started(state, game))
         return;
-    }
     SdlGLView* view = frameView();
     drawTimedFrame(*view);
     const std::string path = (std::filesystem::temp_directory_path() / "bench-save.png").string();
