@@ -128,8 +128,14 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
     Director& director = Director::getInstance();
     director.drawScene();
     GLView* view = director.getOpenGLView();
-    if (!view || !view->readFramePixels(_screenshot) || !_screenshot.saveToFile(path, PngCompression::Fast)) {
-        error = "cannot write the screenshot \"" + path + "\"";
+    if (!view || !view->readFramePixels(_screenshot)) {
+        error = "cannot read the frame back for the screenshot \"" + path + "\"";
+        return false;
+    }
+    if (const std::string why =
+            _pngWriter.write(path, _screenshot.getWidth(), _screenshot.getHeight(), _screenshot.getData());
+        !why.empty()) {
+        error = "cannot write the screenshot \"" + path + "\": " + why;
         return false;
     }
     // The name the script gave: a record does not depend on where a run's folder is.

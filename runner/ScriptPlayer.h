@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FastPngWriter.h"
 #include "GameInput.h"
 #include "Script.h"
 #include "engine/image/Image.h"
@@ -51,4 +52,5 @@ class ScriptPlayer {
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
     engine::Image _screenshot; // read back into again for each screenshot
+    FastPngWriter _pngWriter;
 };

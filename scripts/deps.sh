@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libpng-dev nlohmann-json3-dev libpugixml-dev
+    libpng-dev nlohmann-json3-dev libpugixml-dev libdeflate-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless

@@ -9,6 +9,7 @@
 #include "GameFrames.h"
 
 #include "EventRecord.h"
+#include "FastPngWriter.h"
 #include "FrameDriver.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
@@ -81,6 +82,12 @@ void headlessOnOneRasterThread() {
     setenv("LP_NUM_THREADS", "1", 0);
 }
 
+// The first frames upload the textures and copy the steady pictures; what is timed is the frame after.
+void warmUp(SdlGLView& view) {
+    for (int frame = 0; frame < 2; ++frame)
+        drawTimedFrame(view);
+}
+
 SdlGLView* frameView() {
     return dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
 }
@@ -95,7 +102,8 @@ void BM_BusySceneFrame(benchmark::State& state) {
     }
     director.setOpenGLView(view);
     director.runWithScene(busyScene(static_cast<int>(state.range(0))));
-    director.step(); // puts the scene on stage and uploads the textures
+    director.step(); // puts the scene on stage
+    warmUp(*view);
     for (auto _ : state)
         recordFrame(state, drawTimedFrame(*view));
     addFrameCounters(state, *view);
@@ -145,6 +153,7 @@ void BM_GameFrame(benchmark::State& state, const char* script) {
     if (!started(state, game))
         return;
     SdlGLView* view = frameView();
+    warmUp(*view);
     for (auto _ : state) {
         game.advance();
         recordFrame(state, drawTimedFrame(*view));
@@ -181,8 +190,10 @@ void BM_ScreenshotSave(benchmark::State& state, const char* script) {
     drawTimedFrame(*view);
     const std::string path = (std::filesystem::temp_directory_path() / "bench-save.png").string();
     Image picture;
+    FastPngWriter writer;
     for (auto _ : state)
-        if (!view->readFramePixels(picture) || !picture.saveToFile(path, PngCompression::Fast))
+        if (!view->readFramePixels(picture) ||
+            !writer.write(path, picture.getWidth(), picture.getHeight(), picture.getData()).empty())
             state.SkipWithError("cannot save the frame");
     std::filesystem::remove(path);
 }

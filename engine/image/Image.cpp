@@ -52,8 +52,8 @@ std::vector<std::uint8_t> Image::takeData() {
     return std::exchange(_pixels, {});
 }
 
-bool Image::saveToFile(const std::string& fullPath, PngCompression compression) const {
-    std::string error = encodePngFile(fullPath, _width, _height, _pixels.data(), compression);
+bool Image::saveToFile(const std::string& fullPath) const {
+    std::string error = encodePngFile(fullPath, _width, _height, _pixels.data());
     if (!error.empty()) {
         Log::error("image", "cannot write \"" + fullPath + "\": " + error);
         return false;

@@ -31,7 +31,7 @@ class Image : public Ref {
     std::vector<std::uint8_t> takeData();
 
     // Writes a PNG with alpha to a full path; false with a logged reason on failure.
-    bool saveToFile(const std::string& fullPath, PngCompression compression = PngCompression::Small) const;
+    bool saveToFile(const std::string& fullPath) const;
 
   private:
     std::vector<std::uint8_t> _pixels;

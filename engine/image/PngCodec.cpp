@@ -39,8 +39,7 @@ DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes) {
     return out;
 }
 
-std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba,
-                          PngCompression compression) {
+std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba) {
     if (width <= 0 || height <= 0 || !rgba)
         return "empty picture";
     png_image image;
@@ -49,8 +48,6 @@ std::string encodePngFile(const std::string& path, int width, int height, const 
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    if (compression == PngCompression::Fast)
-        image.flags |= PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, path.c_str(), 0, rgba, 0, nullptr))
         return image.message[0] ? image.message : "cannot write " + path;
     return {};

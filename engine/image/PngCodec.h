@@ -20,12 +20,7 @@ constexpr std::uint64_t kMaxPicturePixels = 8192ull * 8192ull;
 
 // Any PNG colour type becomes 8-bit RGBA.
 DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes);
-// How hard the encoder works: Fast for pictures read back by tools and tests (screenshots), several times
-// quicker and somewhat bigger; Small for pictures kept or handed on.
-enum class PngCompression { Small, Fast };
-
 // Writes 8-bit RGBA; returns the reason on failure, empty on success.
-std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba,
-                          PngCompression compression = PngCompression::Small);
+std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
 
 } // namespace engine

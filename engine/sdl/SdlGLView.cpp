@@ -105,7 +105,7 @@ void SdlGLView::beginFrame() {
 
 void SdlGLView::endFrame() {
     _renderer->popTarget();
-    _renderer->getTextureStore().endFrame();
+    _renderer->endFrame();
     if (_options.headless)
         return; // nobody looks: the frame stays in its target for reading back
     SDL_RenderCopy(_sdlRenderer, _frame, nullptr, nullptr);

@@ -27,7 +27,8 @@ void unpremultiply(std::vector<std::uint8_t>& rgba) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _textures(renderer), _steadyPictures(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [size, texture] : _offscreen)
@@ -63,20 +64,61 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
     // Transparent cells change no pixel and are left out. Opaque cells of an unfaded picture drawn over
     // what lies below cover it: blending them would give the same pixels for more work.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255;
+    const Target& target = _targets.back();
     _cellQuads.build(texture,
-                     {nodeToWorld, size, static_cast<float>(_targets.back().height),
+                     {nodeToWorld, size, static_cast<float>(target.height),
                       SDL_Color{tint.r, tint.g, tint.b, tint.a}, flipX, flipY},
                      opaqueApart);
-    auto draw = [&](const CellQuads::Geometry& geometry, SDL_BlendMode mode) {
-        if (geometry.empty())
-            return;
-        SDL_SetTextureBlendMode(gpu, mode);
-        SDL_RenderGeometry(_renderer, gpu, geometry.vertices.data(),
-                           static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
-                           static_cast<int>(geometry.indices.size()));
-    };
-    draw(_cellQuads.opaque(), SDL_BLENDMODE_NONE);
-    draw(_cellQuads.blended(), blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blended = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const auto copy = _steadyPictures.copyFor(
+        {texture.getId(), texture.getVersion(), target.width, target.height, &_cellQuads});
+    if (!copy) {
+        drawGeometry(gpu, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
+        drawGeometry(gpu, _cellQuads.blended(), blended);
+        return;
+    }
+    if (copy->fresh && !fillCopy(copy->picture, gpu, target)) {
+        drawGeometry(gpu, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
+        drawGeometry(gpu, _cellQuads.blended(), blended);
+        return;
+    }
+    drawGeometry(copy->picture, copy->opaque, SDL_BLENDMODE_NONE);
+    drawGeometry(copy->picture, copy->blended, blended);
+}
+
+// The picture's triangles drawn unblended into a scratch target, read back and handed to the copy: a
+// texture once drawn into costs the rasteriser a wait for the whole frame each time it is sampled.
+bool SdlRenderer::fillCopy(SDL_Texture* copy, SDL_Texture* picture, const Target& target) {
+    SDL_Texture* scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                             target.width, target.height);
+    if (!scratch)
+        return false;
+    SDL_SetRenderTarget(_renderer, scratch);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    drawGeometry(picture, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
+    drawGeometry(picture, _cellQuads.blended(), SDL_BLENDMODE_NONE);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.width) * target.height * 4);
+    const bool read = readPixels(scratch, target.width, target.height, pixels.data());
+    SDL_DestroyTexture(scratch);
+    clipChanged();
+    return read && SDL_UpdateTexture(copy, nullptr, pixels.data(), target.width * 4) == 0;
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* texture, const CellQuads::Geometry& geometry,
+                               SDL_BlendMode mode) {
+    if (geometry.empty())
+        return;
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderGeometry(_renderer, texture, geometry.vertices.data(),
+                       static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+                       static_cast<int>(geometry.indices.size()));
+}
+
+void SdlRenderer::endFrame() {
+    _textures.endFrame();
+    _steadyPictures.endFrame();
 }
 
 void SdlRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {

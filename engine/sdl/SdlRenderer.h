@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sdl/CellQuads.h"
 #include "engine/sdl/SdlTextureStore.h"
+#include "engine/sdl/SteadyPictures.h"
 
 #include <SDL2/SDL.h>
 
@@ -36,7 +37,10 @@ class SdlRenderer : public Renderer {
     // top; drawing goes on where it was.
     bool readPixels(SDL_Texture* target, int width, int height, std::uint8_t* rgba) const;
 
+    // Counts frames: drops the GPU copies of pictures unused for long and the steady pictures not drawn.
+    void endFrame();
     SdlTextureStore& getTextureStore() { return _textures; }
+    const SteadyPictures& getSteadyPictures() const { return _steadyPictures; }
     SDL_Renderer* getSdlRenderer() const { return _renderer; }
 
   protected:
@@ -50,6 +54,8 @@ class SdlRenderer : public Renderer {
     };
     void drawQuad(SDL_Texture* texture, const AffineTransform& nodeToWorld, const Size& size,
                   const Color4B& color, const SDL_FPoint (&uv)[4]);
+    void drawGeometry(SDL_Texture* texture, const CellQuads::Geometry& geometry, SDL_BlendMode mode);
+    bool fillCopy(SDL_Texture* copy, SDL_Texture* picture, const Target& target);
     SDL_Texture* offscreenTexture(int width, int height);
 
     SDL_Renderer* _renderer;
@@ -62,6 +68,7 @@ class SdlRenderer : public Renderer {
     // Off-screen pictures are read back through this one buffer.
     std::vector<std::uint8_t> _readBack;
     CellQuads _cellQuads; // of the picture being drawn, kept for its buffers
+    SteadyPictures _steadyPictures;
 };
 
 } // namespace engine

@@ -61,18 +61,16 @@ TEST_F(ImageTest, ANewImageIsTransparentRgba) {
     EXPECT_FALSE(image.initWithSize(0, 5));
 }
 
-TEST_F(ImageTest, APngRoundTripKeepsEveryByteIncludingAlphaAtEitherCompression) {
+TEST_F(ImageTest, APngRoundTripKeepsEveryByteIncludingAlpha) {
     Image* image = pattern(17, 9);
-    for (PngCompression compression : {PngCompression::Small, PngCompression::Fast}) {
-        std::string path = folder.file("round.png");
-        ASSERT_TRUE(image->saveToFile(path, compression));
-        Image back;
-        ASSERT_TRUE(back.initWithImageFile(path));
-        EXPECT_EQ(back.getWidth(), 17);
-        EXPECT_EQ(back.getHeight(), 9);
-        ASSERT_EQ(back.getDataLen(), image->getDataLen());
-        EXPECT_EQ(std::memcmp(back.getData(), image->getData(), back.getDataLen()), 0);
-    }
+    std::string path = folder.file("round.png");
+    ASSERT_TRUE(image->saveToFile(path));
+    Image back;
+    ASSERT_TRUE(back.initWithImageFile(path));
+    EXPECT_EQ(back.getWidth(), 17);
+    EXPECT_EQ(back.getHeight(), 9);
+    ASSERT_EQ(back.getDataLen(), image->getDataLen());
+    EXPECT_EQ(std::memcmp(back.getData(), image->getData(), back.getDataLen()), 0);
     image->release();
 }
 

@@ -83,7 +83,7 @@ void writePicture(const std::string& path, int width, int height,
             engine::Color4B c = colour(x, y);
             rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
         }
-    engine::encodePngFile(path, width, height, rgba.data(), engine::PngCompression::Fast);
+    engine::encodePngFile(path, width, height, rgba.data());
 }
 
 void readPicture(const std::string& path, engine::Image& out) {
