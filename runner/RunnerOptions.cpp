@@ -1,16 +1,6 @@
 #include "RunnerOptions.h"
 
-#include <charconv>
-
-namespace {
-
-template <typename T> bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end && !text.empty();
-}
-
-} // namespace
+#include "NumberText.h"
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');

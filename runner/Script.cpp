@@ -1,9 +1,9 @@
 #include "Script.h"
 
+#include "NumberText.h"
 #include "RunnerOptions.h"
 #include "engine/base/PrintableText.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -26,12 +26,6 @@ std::vector<std::string> tokensOf(const std::string& line) {
     for (std::string token; in >> token;)
         tokens.push_back(token);
     return tokens;
-}
-
-template <typename T> bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && at == end;
 }
 
 bool parseFinite(const std::string& text, double& out) {

@@ -6,8 +6,10 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --with-fuzz
 seconds=${1:-20}
 
+# File by file, unlike the other builds: this also checks that the sources it builds include what they
+# use.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELVIRA_FUZZ=ON -DVELVIRA_BUILD_TESTS=OFF \
-    -DVELVIRA_BUILD_BENCH=OFF >/dev/null
+    -DVELVIRA_BUILD_BENCH=OFF -DVELVIRA_UNITY_BUILD=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_particle_description fuzz_script_parser
 
 # target:seeds (the seed folder under fuzz/corpus/ and the dictionary fuzz/<seeds>.dict)

@@ -6,11 +6,6 @@
 namespace engine {
 namespace {
 
-template <typename T> T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 std::vector<FiniteTimeAction*> retainedCopies(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> copies;
     for (const FiniteTimeAction* a : actions) {

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-template <typename T> static T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-
 CallFunc* CallFunc::create(std::function<void()> function) {
     auto* action = new CallFunc();
     action->_function = std::move(function);

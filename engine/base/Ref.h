@@ -40,6 +40,12 @@ class AutoreleasePool {
     Impl& impl() const;
 };
 
+// Hands a new object's reference to the pool and gives the object back as it was typed.
+template <typename T> T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // The two-phase factory: construct cleared, init; a failed init deletes and gives null.
 template <typename T, typename... Args> T* createAutoreleased(Args&&... args) {
     T* object = new T();

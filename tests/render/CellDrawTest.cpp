@@ -17,13 +17,13 @@ using namespace engine;
 namespace {
 
 constexpr int kTolerance = 1;
-constexpr int kSide = 44;
+constexpr int kDiscSide = 44;
 
 // Transparent around a disc that is opaque inside and fades out at its rim, over a striped backdrop.
 std::vector<std::uint8_t> discPicture() {
     std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kDiscSide; ++y)
+        for (int x = 0; x < kDiscSide; ++x) {
             const float distance = std::hypot(x - 20.5f, y - 22.0f);
             const float fade = std::clamp((17.0f - distance) / 4.0f, 0.0f, 1.0f);
             rgba.insert(rgba.end(), {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5), 160,
@@ -69,8 +69,8 @@ TEST_P(CellDrawTest, LooksAsOneBlendedQuad) {
     const CellDrawCase& c = GetParam();
     Texture2D texture;
     const std::vector<std::uint8_t> pixels = discPicture();
-    texture.initWithRawData(pixels.data(), kSide, kSide);
-    const Size size{kSide, kSide};
+    texture.initWithRawData(pixels.data(), kDiscSide, kDiscSide);
+    const Size size{kDiscSide, kDiscSide};
     const std::vector<std::uint8_t> cells = frame([&](SdlRenderer& renderer) {
         renderer.drawTexture(texture, c.nodeToWorld, size, c.tint, c.flipX, false, c.blend);
     });
@@ -78,7 +78,7 @@ TEST_P(CellDrawTest, LooksAsOneBlendedQuad) {
         SDL_Texture* gpu = renderer.getTextureStore().textureFor(texture);
         SDL_SetTextureBlendMode(gpu,
                                 c.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        const Vec2 corners[4] = {{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}};
+        const Vec2 corners[4] = {{0, 0}, {kDiscSide, 0}, {kDiscSide, kDiscSide}, {0, kDiscSide}};
         const float left = c.flipX ? 1.0f : 0.0f;
         const SDL_FPoint uv[4] = {{left, 1}, {1 - left, 1}, {1 - left, 0}, {left, 0}};
         SDL_Vertex vertices[4];

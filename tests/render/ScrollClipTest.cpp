@@ -12,7 +12,7 @@ using velvira_test::worldPixel;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBoxRed{255, 0, 0, 255};
 constexpr Color4B kBlack{0, 0, 0, 255};
 
 // Three entries 20 wide whose boxes stick out 10 above and below the cell.
@@ -21,7 +21,7 @@ class OverhangingCells : public TableViewDataSource {
     Size tableCellSizeForIndex(TableView*, long) override { return {20, 24}; }
     TableViewCell* tableCellAtIndex(TableView*, long) override {
         TableViewCell* cell = TableViewCell::create();
-        LayerColor* box = LayerColor::create(kRed, 18, 44);
+        LayerColor* box = LayerColor::create(kBoxRed, 18, 44);
         box->setPosition(1, -10);
         cell->addChild(box);
         return cell;
@@ -54,9 +54,9 @@ TEST_F(ScrollClipTest, AListIsCutCleanlyAtTheEdgesOfItsView) {
     };
     // The boxes overhang the view on every side; only the view's 24 × 24 square shows them.
     const Probe probes[] = {
-        {16, 20, kRed},   {28, 43, kRed},   {31, 20, kRed},   {39, 43, kRed},   // inside, at the corners
-        {15, 30, kBlack}, {40, 30, kBlack}, {20, 19, kBlack}, {20, 44, kBlack}, // just outside each edge
-        {35, 50, kBlack}, {35, 12, kBlack}, {52, 30, kBlack},                   // the overhang further out
+        {16, 20, kBoxRed}, {28, 43, kBoxRed}, {31, 20, kBoxRed}, {39, 43, kBoxRed}, // inside, at the corners
+        {15, 30, kBlack},  {40, 30, kBlack},  {20, 19, kBlack},  {20, 44, kBlack},  // just outside each edge
+        {35, 50, kBlack},  {35, 12, kBlack},  {52, 30, kBlack}, // the overhang further out
     };
     for (const Probe& p : probes)
         EXPECT_PRED3(closeTo, worldPixel(frame, p.x, p.y), p.expected, 3)

@@ -11,11 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSide = 16;
+constexpr int kTextureSide = 16;
 
 std::vector<std::uint8_t> plain(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     std::vector<std::uint8_t> rgba;
-    for (int i = 0; i < kSide * kSide; ++i)
+    for (int i = 0; i < kTextureSide * kTextureSide; ++i)
         rgba.insert(rgba.end(), {r, g, b, 255});
     return rgba;
 }
@@ -26,8 +26,9 @@ class SdlUploadTest : public HeadlessViewTest {
     void draw() {
         auto& renderer = dynamic_cast<SdlRenderer&>(view->getRenderer());
         view->beginFrame();
-        const AffineTransform nodeToWorld{1, 0, 0, 1, 0, static_cast<float>(kSize - kSide)};
-        renderer.drawTexture(texture, nodeToWorld, {kSide, kSide}, {}, false, false, BlendMode::Alpha);
+        const AffineTransform nodeToWorld{1, 0, 0, 1, 0, static_cast<float>(kSize - kTextureSide)};
+        renderer.drawTexture(texture, nodeToWorld, {kTextureSide, kTextureSide}, {}, false, false,
+                             BlendMode::Alpha);
         view->endFrame();
         view->readFramePixels(frame);
     }
@@ -40,15 +41,15 @@ class SdlUploadTest : public HeadlessViewTest {
 };
 
 TEST_F(SdlUploadTest, AChangedRegionIsUploadedAloneAndShows) {
-    texture.initWithRawData(plain(255, 0, 0).data(), kSide, kSide);
+    texture.initWithRawData(plain(255, 0, 0).data(), kTextureSide, kTextureSide);
     draw();
-    EXPECT_EQ(uploaded(), kSide * kSide * 4u);
+    EXPECT_EQ(uploaded(), kTextureSide * kTextureSide * 4u);
     const PixelRect region{4, 5, 3, 2};
     texture.updateRegion(plain(0, 0, 255).data(), region);
     draw();
-    EXPECT_EQ(uploaded(), kSide * kSide * 4u + region.area() * 4u);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    EXPECT_EQ(uploaded(), kTextureSide * kTextureSide * 4u + region.area() * 4u);
+    for (int y = 0; y < kTextureSide; ++y)
+        for (int x = 0; x < kTextureSide; ++x) {
             const bool inside = x >= 4 && x < 7 && y >= 5 && y < 7;
             const std::uint8_t* pixel = frame.getData() + (static_cast<std::size_t>(y) * kSize + x) * 4;
             EXPECT_EQ(pixel[0], inside ? 0 : 255) << x << "," << y;

@@ -14,13 +14,13 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSide = 40;
+constexpr int kPictureSide = 40;
 
 // Opaque stripes, a fading rim and a transparent corner, so that every kind of cell is there.
 std::vector<std::uint8_t> picture(std::uint8_t blue) {
     std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
+    for (int y = 0; y < kPictureSide; ++y)
+        for (int x = 0; x < kPictureSide; ++x) {
             const float distance = std::hypot(static_cast<float>(x), static_cast<float>(y));
             const float alpha = std::clamp((distance - 12.0f) / 8.0f, 0.0f, 1.0f);
             rgba.insert(rgba.end(),
@@ -52,7 +52,8 @@ class SteadyPictureTest : public HeadlessViewTest, public ::testing::WithParamIn
         SDL_RenderFillRect(sdl, &band);
         if (c.clipped)
             renderer().pushClip({5, 7, 40, 31});
-        renderer().drawTexture(texture, c.nodeToWorld, {kSide, kSide}, c.tint, false, false, c.blend);
+        renderer().drawTexture(texture, c.nodeToWorld, {kPictureSide, kPictureSide}, c.tint, false, false,
+                               c.blend);
         if (c.clipped)
             renderer().popClip();
         view->endFrame();
@@ -66,7 +67,7 @@ TEST_P(SteadyPictureTest, FramesFromTheCopyAreTheSameToTheBit) {
     const SteadyCase& c = GetParam();
     const std::vector<std::uint8_t> pixels = picture(160);
     Texture2D texture;
-    texture.initWithRawData(pixels.data(), kSide, kSide);
+    texture.initWithRawData(pixels.data(), kPictureSide, kPictureSide);
     const std::vector<std::uint8_t> first = frame(texture, c);
     EXPECT_EQ(frame(texture, c), first); // drawn into the copy and from it
     EXPECT_EQ(renderer().getSteadyPictures().size(), 1u);
@@ -77,12 +78,12 @@ TEST_P(SteadyPictureTest, AChangedPictureOrPlaceIsDrawnAtOnce) {
     const SteadyCase& c = GetParam();
     const std::vector<std::uint8_t> before = picture(160), after = picture(40);
     Texture2D texture, changed;
-    texture.initWithRawData(before.data(), kSide, kSide);
-    changed.initWithRawData(after.data(), kSide, kSide);
+    texture.initWithRawData(before.data(), kPictureSide, kPictureSide);
+    changed.initWithRawData(after.data(), kPictureSide, kPictureSide);
     for (int i = 0; i < 3; ++i)
         frame(texture, c);
     const std::vector<std::uint8_t> expected = frame(changed, c);
-    texture.updateWithData(after.data(), kSide, kSide);
+    texture.updateWithData(after.data(), kPictureSide, kPictureSide);
     EXPECT_EQ(frame(texture, c), expected);
 
     SteadyCase moved = c;
@@ -109,7 +110,7 @@ class SteadyPictureUseTest : public SteadyPictureTest {};
 TEST_F(SteadyPictureUseTest, SmallTurnedOrVanishedPicturesKeepNoCopy) {
     const std::vector<std::uint8_t> pixels = picture(160);
     Texture2D texture;
-    texture.initWithRawData(pixels.data(), kSide, kSide);
+    texture.initWithRawData(pixels.data(), kPictureSide, kPictureSide);
     const SteadyCase small{"", {0.5f, 0, 0, 0.5f, 10, 10}, {255, 255, 255, 255}, BlendMode::Alpha, false};
     const SteadyCase turned{
         "", {1.2f, 0.5f, -0.5f, 1.2f, 20, -6}, {255, 255, 255, 255}, BlendMode::Alpha, false};

@@ -20,13 +20,6 @@ struct MonkeyCase {
     int width, height;
 };
 
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class Monkey : public ::testing::TestWithParam<MonkeyCase> {
   protected:
     // One headless run in the folder; its dump at the end is `dump`.

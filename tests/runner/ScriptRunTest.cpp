@@ -1,4 +1,5 @@
 #include "support/ScriptRun.h"
+#include "support/TempFolder.h"
 
 #include "Runner.h"
 #include "engine/director/Director.h"
@@ -37,13 +38,6 @@ class ScriptRunTest : public ::testing::Test {
     TempFolder assets;
     ScriptRunOptions options;
 };
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST_F(ScriptRunTest, LogoSceneDump) {
     ScriptRun r = run("wait 0.5\ndump logo.json\n");

@@ -22,13 +22,6 @@ namespace {
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
 
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A world point as a window pixel: rows count down from the top.
 void pushMouseAtWorld(Uint32 type, float x, float y) {
     pushMouse(type, static_cast<int>(x), kHeight - static_cast<int>(y));

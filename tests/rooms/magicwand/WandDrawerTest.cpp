@@ -8,11 +8,6 @@ using namespace wand_test;
 
 namespace {
 
-constexpr int kColours = 0;
-constexpr int kSticks = 1;
-constexpr int kPendants = 2;
-constexpr int kStones = 3;
-
 class WandEntered : public ::testing::TestWithParam<int> {};
 
 // The wand chosen in the dress-up room shows its first head, floats, and the room plays its music.

@@ -19,8 +19,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kStones = 3;
-
 // The pixel at (x, y) of a picture, y up from its lower-left corner.
 Color4B pixelAt(const engine::Image& picture, int x, int y) {
     return velvira_test::worldPixel(picture, x, y);

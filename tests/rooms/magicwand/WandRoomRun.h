@@ -67,6 +67,12 @@ const nlohmann::json* listContainer(const nlohmann::json& dump);
 // Every dumped sprite showing `picture`.
 std::vector<const nlohmann::json*> showing(const nlohmann::json& dump, const std::string& picture);
 
+// The categories of the bar, left to right.
+constexpr int kColours = 0;
+constexpr int kSticks = 1;
+constexpr int kPendants = 2;
+constexpr int kStones = 3;
+
 // Opens a category of the bar and waits until its drawer and list have settled.
 std::string openCategory(int type);
 // Swipes the open list to the left, so that its later items come into view, and lets it settle.

@@ -13,8 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kStones = 3;
-
 // A tap on item 0 to 4, the ones in view while the list rests at its start.
 std::string tapItem(int item) {
     return "tap @pic:zuan" + std::to_string(item % 4 + 1) + "_" + std::to_string(item / 4 + 1) +
