@@ -97,7 +97,9 @@ void Director::drawScene() {
     if (!_glView || !_runningScene)
         return;
     _glView->beginFrame();
-    _runningScene->visit(_glView->getRenderer(), AffineTransform::identity());
+    _drawList.begin(_glView->getRenderer(), _glView->getFrameSize());
+    _runningScene->visit(_drawList, AffineTransform::identity());
+    _drawList.end();
     _glView->endFrame();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/image/Texture2D.h"
+#include "engine/render/DrawList.h"
 #include "engine/scheduler/Scheduler.h"
 
 #include <cstdint>
@@ -68,6 +69,7 @@ class Director {
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     std::unique_ptr<TextureCache> _textureCache;
+    DrawList _drawList; // of the frame being drawn, kept for its buffers
     GLView* _glView = nullptr;
     Size _winSize{768, 1024};
     double _animationInterval = 1.0 / 60.0;

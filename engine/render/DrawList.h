@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+#include <vector>
+
+namespace engine {
+
+// What a scene draws in a frame, kept and then drawn into the frame's renderer. What is drawn before the
+// last opaque picture or colour that covers the whole frame, unclipped, is left out: it cannot change a
+// pixel, and a software rasteriser would fill a backdrop that another one hides. Off-screen drawing
+// cannot wait for the frame's end: once a node starts it, the list hands over what it holds and passes
+// everything on as it comes.
+class DrawList : public Renderer {
+  public:
+    // A frame of `frameSize` world units (its lower-left corner at the world origin) for `target`.
+    void begin(Renderer& target, const Size& frameSize);
+    // Draws what is kept into the target, from the last cover on, and forgets it.
+    void end();
+    // Draws left out by the last frame.
+    std::size_t leftOut() const { return _leftOut; }
+
+    void drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                     const Color4B& tint, bool flipX, bool flipY, BlendMode blend) override;
+    void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) override;
+    void beginOffscreen(int width, int height) override;
+    void endOffscreen(Image& pixels) override;
+
+  protected:
+    void clipChanged() override;
+
+  private:
+    enum class Kind { Texture, SolidRect, Clip };
+    struct Command {
+        Kind kind;
+        const Texture2D* texture;
+        AffineTransform nodeToWorld;
+        Size size;
+        Color4B color; // the tint of a texture
+        bool flipX;
+        bool flipY;
+        BlendMode blend;
+        bool clipping; // for Clip: the clip in force from here on
+        Rect clip;
+    };
+    bool coversTheFrame(const AffineTransform& nodeToWorld, const Size& size) const;
+    void keep(const Command& command, bool cover);
+    void drawKept();
+    void play(const Command& command);
+    void popTargetClips();
+
+    Renderer* _target = nullptr;
+    Size _frameSize;
+    std::vector<Command> _kept;
+    std::size_t _firstShown = 0; // the last cover's place in _kept
+    bool _passingOn = false;
+    std::vector<int> _targetClips{0}; // clips pushed on the target, per off-screen picture open
+    std::size_t _leftOut = 0;
+};
+
+} // namespace engine

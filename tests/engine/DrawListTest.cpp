@@ -1,0 +1,226 @@
+// A frame's draws are kept and handed to the renderer at its end, leaving out whatever lies under the last
+// opaque picture or colour that covers the whole frame unclipped. Anything that could show through, or
+// that does not reach every pixel, keeps what is under it.
+#include "tests/engine/EngineTestSupport.h"
+
+#include "engine/director/Director.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr Size kFrame{40, 30};
+
+// Writes what reaches it: draws by their size, clips as they come into force, off-screen pictures.
+class TraceRenderer : public Renderer {
+  public:
+    void drawTexture(const Texture2D&, const AffineTransform&, const Size& size, const Color4B&, bool, bool,
+                     BlendMode) override {
+        trace.push_back("texture " + std::to_string(static_cast<int>(size.width)));
+    }
+    void drawSolidRect(const AffineTransform&, const Size& size, const Color4B&) override {
+        trace.push_back("rect " + std::to_string(static_cast<int>(size.width)));
+    }
+    void beginOffscreen(int width, int height) override {
+        trace.push_back("offscreen");
+        Renderer::beginOffscreen(width, height);
+    }
+    void endOffscreen(Image& pixels) override {
+        trace.push_back("offscreen end");
+        Renderer::endOffscreen(pixels);
+    }
+    std::vector<std::string> trace;
+
+  protected:
+    void clipChanged() override {
+        trace.push_back(isClipping() ? "clip " + std::to_string(static_cast<int>(getClip().size.width))
+                                     : "no clip");
+    }
+};
+
+Texture2D* picture(int width, int height, std::uint8_t alpha) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 200);
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        rgba[i] = 255;
+    rgba[3] = alpha; // one corner texel
+    auto* texture = new Texture2D();
+    texture->initWithRawData(rgba.data(), width, height);
+    return texture;
+}
+
+// An unturned, unfaded square of the picture at the origin.
+void drawSquare(Renderer& renderer, const Texture2D& texture, float side) {
+    renderer.drawTexture(texture, {}, {side, side}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+}
+
+AffineTransform turnedAbout(float degrees, float centreX, float centreY, float scale, float width,
+                            float height) {
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(radians) * scale, s = std::sin(radians) * scale;
+    // The box's centre lands on the given point.
+    return {c, s, -s, c, centreX - (c * width - s * height) / 2, centreY - (s * width + c * height) / 2};
+}
+
+struct CoverCase {
+    const char* name;
+    bool solidColour;
+    AffineTransform nodeToWorld;
+    Size size;
+    std::uint8_t cornerAlpha; // of the picture, or the colour's alpha
+    std::uint8_t tintAlpha;
+    BlendMode blend;
+    bool clipped;
+    bool leavesOutWhatIsUnder;
+};
+
+class DrawListCover : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(DrawListCover, LeavesOutWhatIsUnderOnlyAnOpaqueCoverOfTheWholeFrame) {
+    const CoverCase& c = GetParam();
+    TraceRenderer target;
+    DrawList list;
+    Texture2D* under = picture(4, 4, 255);
+    Texture2D* top = picture(8, 8, c.cornerAlpha);
+    list.begin(target, kFrame);
+    drawSquare(list, *under, 4);
+    if (c.clipped)
+        list.pushClip({0, 0, 50, 50});
+    if (c.solidColour)
+        list.drawSolidRect(c.nodeToWorld, c.size, {10, 20, 30, c.cornerAlpha});
+    else
+        list.drawTexture(*top, c.nodeToWorld, c.size, {255, 255, 255, c.tintAlpha}, false, false, c.blend);
+    if (c.clipped)
+        list.popClip();
+    list.end();
+    const std::string topDraw =
+        std::string(c.solidColour ? "rect " : "texture ") + std::to_string(static_cast<int>(c.size.width));
+    std::vector<std::string> expected;
+    if (!c.leavesOutWhatIsUnder)
+        expected.push_back("texture 4");
+    if (c.clipped)
+        expected.push_back("clip 50");
+    expected.push_back(topDraw);
+    if (c.clipped)
+        expected.push_back("no clip");
+    EXPECT_EQ(target.trace, expected);
+    EXPECT_EQ(list.leftOut(), c.leavesOutWhatIsUnder ? 1u : 0u);
+    under->release();
+    top->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawListCover,
+    ::testing::Values(
+        CoverCase{"OpaquePictureOverTheFrame", false, {}, {40, 30}, 255, 255, BlendMode::Alpha, false, true},
+        CoverCase{"ScaledPictureBeyondTheFrame",
+                  false,
+                  {2, 0, 0, 2, -10, -5},
+                  {30, 20},
+                  255,
+                  255,
+                  BlendMode::Alpha,
+                  false,
+                  true},
+        CoverCase{"TurnedPictureStillOverTheFrame",
+                  false,
+                  turnedAbout(20, 20, 15, 1, 70, 70),
+                  {70, 70},
+                  255,
+                  255,
+                  BlendMode::Alpha,
+                  false,
+                  true},
+        CoverCase{"TurnedPictureLeavingACorner",
+                  false,
+                  turnedAbout(20, 20, 15, 1, 44, 34),
+                  {44, 34},
+                  255,
+                  255,
+                  BlendMode::Alpha,
+                  false,
+                  false},
+        CoverCase{"PictureAPixelShort", false, {}, {39, 30}, 255, 255, BlendMode::Alpha, false, false},
+        CoverCase{
+            "PictureWithATranslucentTexel", false, {}, {40, 30}, 254, 255, BlendMode::Alpha, false, false},
+        CoverCase{"FadedPicture", false, {}, {40, 30}, 255, 254, BlendMode::Alpha, false, false},
+        CoverCase{"AddedPicture", false, {}, {40, 30}, 255, 255, BlendMode::Additive, false, false},
+        CoverCase{"ClippedPicture", false, {}, {40, 30}, 255, 255, BlendMode::Alpha, true, false},
+        CoverCase{"OpaqueColourOverTheFrame", true, {}, {41, 31}, 255, 255, BlendMode::Alpha, false, true},
+        CoverCase{"TranslucentColour", true, {}, {41, 31}, 254, 255, BlendMode::Alpha, false, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DrawList, KeepsTheClipsOfWhatItDrawsAndBalancesThem) {
+    TraceRenderer target;
+    DrawList list;
+    Texture2D* texture = picture(2, 2, 255);
+    list.begin(target, kFrame);
+    list.pushClip({0, 0, 20, 20});
+    drawSquare(list, *texture, 1);
+    list.popClip();
+    list.drawSolidRect({}, {40, 30}, {0, 0, 0, 255}); // the cover
+    list.pushClip({0, 0, 30, 30});
+    list.pushClip({10, 0, 30, 30}); // cut to 20 wide by the clip around it
+    drawSquare(list, *texture, 2);
+    list.popClip();
+    drawSquare(list, *texture, 3);
+    list.end(); // one clip left open by the scene: the target is left unclipped all the same
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"rect 40", "clip 30", "no clip", "clip 20", "texture 2",
+                                                      "no clip", "clip 30", "texture 3", "no clip"}));
+    EXPECT_FALSE(target.isClipping());
+    texture->release();
+}
+
+TEST(DrawList, OffScreenDrawingHandsOverWhatItKeptAndPassesTheRestOn) {
+    TraceRenderer target;
+    DrawList list;
+    Texture2D* texture = picture(2, 2, 255);
+    list.begin(target, kFrame);
+    list.pushClip({0, 0, 20, 20});
+    drawSquare(list, *texture, 1);
+    list.beginOffscreen(8, 8);
+    drawSquare(list, *texture, 2);
+    Image pixels;
+    list.endOffscreen(pixels);
+    list.popClip();
+    list.drawSolidRect({}, {40, 30}, {0, 0, 0, 255}); // too late to leave anything out
+    list.end();
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"clip 20", "texture 1", "offscreen", "no clip",
+                                                      "texture 2", "offscreen end", "clip 20", "no clip",
+                                                      "clip 20", "no clip", "rect 40"}));
+    EXPECT_EQ(pixels.getWidth(), 8);
+    EXPECT_EQ(list.leftOut(), 0u);
+    texture->release();
+}
+
+class DrawListFrames : public enginetest::EngineTest {};
+
+TEST_F(DrawListFrames, ABackdropUnderAnotherOneIsNotDrawn) {
+    auto* view = enginetest::RecordingView::create({768, 1024});
+    director().setOpenGLView(view);
+    Scene* scene = runNewScene();
+    Texture2D* texture = picture(768, 1024, 255);
+    for (int i = 0; i < 2; ++i) {
+        Sprite* backdrop = Sprite::createWithTexture(texture);
+        backdrop->setAnchorPoint({0, 0});
+        scene->addChild(backdrop);
+    }
+    Sprite* girl = Sprite::createWithTexture(texture);
+    girl->setScale(0.25f);
+    scene->addChild(girl);
+    texture->release();
+    director().drawScene();
+    ASSERT_EQ(view->renderer.calls.size(), 2u);
+    EXPECT_EQ(view->renderer.calls[0].transform.a, 1.0f);
+    EXPECT_EQ(view->renderer.calls[1].transform.a, 0.25f);
+}
+
+} // namespace
