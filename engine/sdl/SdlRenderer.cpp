@@ -72,18 +72,15 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
     const SDL_BlendMode blended = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const auto copy = _steadyPictures.copyFor(
         {texture.getId(), texture.getVersion(), target.width, target.height, &_cellQuads});
-    if (!copy) {
-        drawGeometry(gpu, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
-        drawGeometry(gpu, _cellQuads.blended(), blended);
+    if (copy && copy->fresh && !fillCopy(copy->picture, gpu, target)) {
+        _steadyPictures.drop(texture.getId());
+    } else if (copy) {
+        drawGeometry(copy->picture, copy->opaque, SDL_BLENDMODE_NONE);
+        drawGeometry(copy->picture, copy->blended, blended);
         return;
     }
-    if (copy->fresh && !fillCopy(copy->picture, gpu, target)) {
-        drawGeometry(gpu, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
-        drawGeometry(gpu, _cellQuads.blended(), blended);
-        return;
-    }
-    drawGeometry(copy->picture, copy->opaque, SDL_BLENDMODE_NONE);
-    drawGeometry(copy->picture, copy->blended, blended);
+    drawGeometry(gpu, _cellQuads.opaque(), SDL_BLENDMODE_NONE);
+    drawGeometry(gpu, _cellQuads.blended(), blended);
 }
 
 // The picture's triangles drawn unblended into a scratch target, read back and handed to the copy: a
@@ -91,8 +88,10 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
 bool SdlRenderer::fillCopy(SDL_Texture* copy, SDL_Texture* picture, const Target& target) {
     SDL_Texture* scratch = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                              target.width, target.height);
-    if (!scratch)
+    if (!scratch) {
+        Log::error("sdl", std::string("cannot make a copy of a steady picture: ") + SDL_GetError());
         return false;
+    }
     SDL_SetRenderTarget(_renderer, scratch);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);

@@ -122,6 +122,14 @@ void SteadyPictures::forget(Entry& entry) {
     entry.drawn = false;
 }
 
+void SteadyPictures::drop(std::uint64_t textureId) {
+    const auto found = _entries.find(textureId);
+    if (found == _entries.end())
+        return;
+    forget(found->second);
+    _entries.erase(found);
+}
+
 void SteadyPictures::endFrame() {
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second.lastFrame < _frame) {

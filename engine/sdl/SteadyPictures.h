@@ -42,6 +42,8 @@ class SteadyPictures {
     // Nothing when the draw is not steady, is turned, is too small to pay for a copy of the target's
     // size, or when no copy can be had.
     std::optional<Copy> copyFor(const Draw& draw);
+    // Forgets a texture's copy that could not be given its pixels.
+    void drop(std::uint64_t textureId);
     void endFrame();
     // Copies held.
     std::size_t size() const;
