@@ -11,6 +11,8 @@ void PictureCells::classify(const std::uint8_t* rgba, int width, int height) {
     _rows = (height + kCellTexels - 1) / kCellTexels;
     _cells.assign(static_cast<std::size_t>(_columns) * _rows, CellCover::Mixed);
     _opaqueCells = 0;
+    _shownInRow.assign(_rows, _columns);
+    _shownInColumn.assign(_columns, _rows);
     reclassify(rgba, PixelRect::whole(width, height));
 }
 
@@ -30,11 +32,24 @@ void PictureCells::reclassify(const std::uint8_t* rgba, const PixelRect& changed
 }
 
 void PictureCells::findShown() {
-    _shown = {};
-    for (int row = 0; row < _rows; ++row)
-        for (int column = 0; column < _columns; ++column)
-            if (at(column, row) != CellCover::Transparent)
-                _shown = _shown.united(texels(row, column, column));
+    auto first = [](const std::vector<int>& counts) {
+        return static_cast<int>(std::find_if(counts.begin(), counts.end(), [](int n) { return n > 0; }) -
+                                counts.begin());
+    };
+    auto last = [](const std::vector<int>& counts) {
+        return static_cast<int>(counts.rend() -
+                                std::find_if(counts.rbegin(), counts.rend(), [](int n) { return n > 0; })) -
+               1;
+    };
+    const int top = first(_shownInRow);
+    if (top == _rows) {
+        _shown = {};
+        return;
+    }
+    const int left = first(_shownInColumn);
+    _shown = PixelRect{left * kCellTexels, top * kCellTexels, (last(_shownInColumn) - left + 1) * kCellTexels,
+                       (last(_shownInRow) - top + 1) * kCellTexels}
+                 .clippedTo(_width, _height);
 }
 
 PixelRect PictureCells::texels(int row, int firstColumn, int lastColumn) const {
@@ -65,6 +80,9 @@ void PictureCells::set(int column, int row, CellCover cover) {
     CellCover& cell = _cells[static_cast<std::size_t>(row) * _columns + column];
     _opaqueCells -= cell == CellCover::Opaque;
     _opaqueCells += cover == CellCover::Opaque;
+    const int shown = (cover != CellCover::Transparent) - (cell != CellCover::Transparent);
+    _shownInRow[row] += shown;
+    _shownInColumn[column] += shown;
     cell = cover;
 }
 

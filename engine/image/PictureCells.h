@@ -46,6 +46,10 @@ class PictureCells {
     int _rows = 0;
     std::vector<CellCover> _cells;
     std::size_t _opaqueCells = 0;
+    // Cells not transparent in each row and each column: the shown texels follow from them without a
+    // look at every cell, so a small change to a big picture stays cheap.
+    std::vector<int> _shownInRow;
+    std::vector<int> _shownInColumn;
     PixelRect _shown;
 };
 

@@ -132,6 +132,36 @@ TEST_P(PictureCellsTest, JudgesEachCellWithItsBorder) {
     EXPECT_EQ(judged, GetParam().expected);
 }
 
+// The shown texels are the cells that are not transparent, with the ones between them, as texels.
+PixelRect cellsShown(const PictureCells& cells) {
+    PixelRect shown;
+    for (int row = 0; row < cells.rows(); ++row)
+        for (int column = 0; column < cells.columns(); ++column)
+            if (cells.at(column, row) != CellCover::Transparent)
+                shown = shown.united(cells.texels(row, column, column));
+    return shown;
+}
+
+TEST(PictureCellsShown, FollowTheCellsAsRegionsChange) {
+    const int width = 5 * kCell - 2, height = 4 * kCell;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
+    PictureCells cells;
+    cells.classify(rgba.data(), width, height);
+    EXPECT_TRUE(cells.shownTexels().isEmpty());
+    const struct {
+        int x, y;
+        std::uint8_t alpha;
+    } steps[] = {{20, 40, 255}, {width - 1, 3, 90}, {20, 40, 0},
+                 {33, 33, 255}, {width - 1, 3, 0},  {33, 33, 0}};
+    for (const auto& step : steps) {
+        rgba[(static_cast<std::size_t>(step.y) * width + step.x) * 4 + 3] = step.alpha;
+        cells.reclassify(rgba.data(), {step.x, step.y, 1, 1});
+        const PixelRect expected = cellsShown(cells);
+        EXPECT_EQ(cells.shownTexels(), expected) << "after the texel at " << step.x << ", " << step.y;
+    }
+    EXPECT_TRUE(cells.shownTexels().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, PictureCellsTest,
     ::testing::Values(
