@@ -3,13 +3,12 @@
 #include "support/TempFolder.h"
 
 #include "Runner.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 using namespace velvira_test;
 
@@ -61,10 +60,11 @@ TEST_P(Monkey, PlaysWellAndReplaysExactly) {
     RunResult replayed = play(replay, "replay.json");
     ASSERT_EQ(replayed.exitStatus, kExitOk) << replayed.error;
 
-    const std::string played = contentsOf(folder.file("first.json"));
+    const std::string played = engine::FileUtils::getInstance().getStringFromFile(folder.file("first.json"));
     ASSERT_FALSE(played.empty());
-    EXPECT_TRUE(played == contentsOf(folder.file("second.json"))) << "the same seed played another game";
-    EXPECT_TRUE(played == contentsOf(folder.file("replay.json")))
+    EXPECT_TRUE(played == engine::FileUtils::getInstance().getStringFromFile(folder.file("second.json")))
+        << "the same seed played another game";
+    EXPECT_TRUE(played == engine::FileUtils::getInstance().getStringFromFile(folder.file("replay.json")))
         << "the saved session replayed another game";
 }
 

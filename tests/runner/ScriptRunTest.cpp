@@ -2,14 +2,12 @@
 #include "support/TempFolder.h"
 
 #include "Runner.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/host/NativeBridge.h"
 #include "engine/host/RecordingHost.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using namespace velvira_test;
 using engine::Color4B;
@@ -123,9 +121,9 @@ TEST_F(ScriptRunTest, SameSeedGivesByteIdenticalDumps) {
     ASSERT_EQ(first.exitStatus, kExitOk) << first.error;
     ASSERT_EQ(second.exitStatus, kExitOk) << second.error;
     for (const char* name : {"one.json", "two.json"}) {
-        std::string a = contentsOf(first.file(name));
+        std::string a = engine::FileUtils::getInstance().getStringFromFile(first.file(name));
         EXPECT_FALSE(a.empty());
-        EXPECT_EQ(a, contentsOf(second.file(name))) << name;
+        EXPECT_EQ(a, engine::FileUtils::getInstance().getStringFromFile(second.file(name))) << name;
     }
 }
 

@@ -5,15 +5,14 @@
 
 #include "NodeFinder.h"
 #include "Runner.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 using namespace velvira_test;
 
@@ -98,15 +97,16 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessByteForByte) {
     ASSERT_EQ(replayed.exitStatus, kExitOk) << replayed.error;
     resetGameStatics();
 
-    const std::string script = contentsOf(window.saveSession);
+    const std::string script = engine::FileUtils::getInstance().getStringFromFile(window.saveSession);
     EXPECT_NE(script.find("seed 77\nwindow 768x1024\nreward-count 1\n"), std::string::npos) << script;
     EXPECT_NE(script.find("move 0 30\n"), std::string::npos) << "the jump is clamped to the window";
     EXPECT_NE(script.find("key back down\nkey back up\n"), std::string::npos);
     EXPECT_NE(script.find("host banner\n"), std::string::npos) << "the room's banner is reported shown";
-    const std::string windowDump = contentsOf(window.dumpAtExit);
+    const std::string windowDump = engine::FileUtils::getInstance().getStringFromFile(window.dumpAtExit);
     ASSERT_FALSE(windowDump.empty());
-    EXPECT_TRUE(windowDump == contentsOf(replay.dumpAtExit)) << "the replay ended elsewhere; script:\n"
-                                                             << script;
+    EXPECT_TRUE(windowDump == engine::FileUtils::getInstance().getStringFromFile(replay.dumpAtExit))
+        << "the replay ended elsewhere; script:\n"
+        << script;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -41,13 +40,5 @@ class TempFolder {
   private:
     std::filesystem::path _path;
 };
-
-// The whole of a file; empty when it cannot be read.
-inline std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace velvira_test
