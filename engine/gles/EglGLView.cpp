@@ -21,8 +21,18 @@ EglGLView::EglGLView(const std::string& name, std::unique_ptr<EglContext> contex
     : GlesGLView(name, context->width(), context->height(), false), _context(std::move(context)) {}
 
 EglGLView::~EglGLView() {
-    _context->makeCurrent();
+    if (_context)
+        _context->makeCurrent();
     releaseRenderer();
+}
+
+bool EglGLView::remakeContext() {
+    _context.reset();
+    std::string error;
+    _context = EglContext::create(_width, _height, error);
+    if (!_context)
+        Log::error("gles", error);
+    return _context != nullptr;
 }
 
 void useEglGLView(int width, int height) {

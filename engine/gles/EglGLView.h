@@ -11,7 +11,10 @@ class EglGLView : public GlesGLView {
     // Null, with the reason logged, when EGL gives no context.
     static EglGLView* create(const std::string& name, int width, int height);
     ~EglGLView() override;
-    EglContext& getContext() { return *_context; }
+    // Ends the context, as a phone's host loses its surface, and makes a new one current in its place.
+    // The renderer still holds the names of the old one until it is told: getRenderer().contextLost().
+    // False, with the reason logged, when no new context could be made.
+    bool remakeContext();
 
   private:
     EglGLView(const std::string& name, std::unique_ptr<EglContext> context);
