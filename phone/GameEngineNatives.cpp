@@ -3,6 +3,7 @@
 // and a description of the state. The thread that starts the engine and runs its frames is the
 // engine's main thread; touches, the back key and the lifecycle may come from any thread and are
 // handed to it (they take effect in its next frame).
+#include "PhoneView.h"
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
@@ -32,7 +33,8 @@ void onMainThread(MainThreadQueue::Task task) {
 
 extern "C" {
 
-// The start-up entry: the asset folder, the view's size in pixels, then the engine's native start hook
+// The start-up entry, on the host's rendering thread with its GL context current: the asset folder, the
+// view's size in pixels, then the engine's native start hook
 // and the launch, as the engine does it on every platform.
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env, jclass /*engineClass*/,
                                                                     jstring assetRoot, jint width,
@@ -41,6 +43,7 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env,
     MainThreadQueue::getInstance().bindToCurrentThread();
     FileUtils::getInstance().setAssetRoot(root.value_or(std::string()));
     Director::getInstance().setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    usePhoneView(width, height);
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();

@@ -1,9 +1,10 @@
 # Runs one Java host session with an empty photo folder, under the VM's JNI checks; fails when the
 # session fails or the VM reports a misuse of JNI.
-# -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=...
+# -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=... -DSURFACE=... (the
+# tests' EGL surface library)
 file(REMOVE_RECURSE ${PHOTOS})
 file(MAKE_DIRECTORY ${PHOTOS})
-execute_process(COMMAND ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS}
+execute_process(COMMAND ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS} ${SURFACE}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 message("${out}${err}")
 if(NOT status EQUAL 0)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/image/PixelRect.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+// The GL copies of the engine's textures, keyed by texture id. A texture whose pixels changed has only
+// what changed uploaded again (glTexSubImage2D), its rows taken in place where the driver can skip along
+// the picture's rows (GL_EXT_unpack_subimage) and packed first where it cannot (plain ES 2, WebGL 1).
+// The engine's textures do not announce their end, so a copy not drawn for a while is freed: after
+// kSecondsKept of the clock, or sooner, least recently drawn first, when the copies outgrow kBudgetBytes.
+// A freed copy is made again from the texture's own pixels when it is drawn next.
+class GlesTextures {
+  public:
+    using Clock = std::function<double()>; // seconds
+
+    GlesTextures();
+    GlesTextures(const GlesTextures&) = delete;
+    GlesTextures& operator=(const GlesTextures&) = delete;
+
+    // Zero when GL cannot make the texture. The context must be current.
+    GLuint textureFor(const Texture2D& texture);
+    // The copy a texture has when its pixels changed since it was made or last uploaded, else 0.
+    GLuint outdatedCopy(const Texture2D& texture) const;
+    // After a frame: frees the copies unused too long or beyond the budget.
+    void endFrame();
+    // Deletes every copy; the context they were made in must be current.
+    void release();
+    // Forgets every copy of a context that is gone, deleting nothing.
+    void forget();
+
+    // Whether rows may be skipped in place (GL_UNPACK_ROW_LENGTH_EXT); found from the context's
+    // extensions the first time a texture is made, unless set.
+    void setUnpackRows(bool canSkipRows);
+    void setClock(Clock clock) { _clock = std::move(clock); }
+
+    std::size_t size() const { return _entries.size(); }
+    std::size_t residentBytes() const { return _residentBytes; }
+    // Pixel bytes handed to GL so far, and the region of the last upload (empty when none was needed).
+    std::uint64_t uploadedBytes() const { return _uploadedBytes; }
+    const PixelRect& lastUpload() const { return _lastUpload; }
+
+    static constexpr double kSecondsKept = 30.0;
+    static constexpr std::size_t kBudgetBytes = std::size_t{256} << 20;
+
+  private:
+    struct Entry {
+        GLuint name = 0;
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+        double lastSeconds = 0;
+    };
+    bool make(Entry& entry, int width, int height);
+    void upload(const Texture2D& texture, const PixelRect& region);
+    void free(std::unordered_map<std::uint64_t, Entry>::iterator entry);
+
+    std::unordered_map<std::uint64_t, Entry> _entries;
+    Clock _clock;
+    std::uint64_t _frame = 1;
+    std::size_t _residentBytes = 0;
+    std::uint64_t _uploadedBytes = 0;
+    PixelRect _lastUpload;
+    int _unpackRows = -1; // unknown, no, yes
+    bool _unpackRowsSet = false;
+    std::vector<std::uint8_t> _packed;
+};
+
+} // namespace engine
