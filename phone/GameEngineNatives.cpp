@@ -5,9 +5,11 @@
 // handed to it (they take effect in its next frame).
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/JavaVm.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
@@ -32,8 +34,8 @@ void onMainThread(MainThreadQueue::Task task) {
 
 extern "C" {
 
-// The start-up entry: the asset folder, the view's size in pixels, then the engine's native start hook
-// and the launch, as the engine does it on every platform.
+// The start-up entry: the asset folder, the view's size in pixels, the sound device, then the engine's
+// native start hook and the launch, as the engine does it on every platform.
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env, jclass /*engineClass*/,
                                                                     jstring assetRoot, jint width,
                                                                     jint height) {
@@ -41,6 +43,7 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env,
     MainThreadQueue::getInstance().bindToCurrentThread();
     FileUtils::getInstance().setAssetRoot(root.value_or(std::string()));
     Director::getInstance().setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
+    installGameSoundOutput(true);
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
@@ -74,7 +77,9 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeBackKey(JNIEnv* /*
 }
 
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativePause(JNIEnv* /*env*/, jclass /*engineClass*/) {
+    // In the background nothing sounds, whatever the game itself paused.
     onMainThread([] {
+        AudioEngine::getInstance().pauseOutput();
         if (Application* app = Application::getInstance())
             app->applicationDidEnterBackground();
     });
@@ -83,6 +88,7 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativePause(JNIEnv* /*en
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeResume(JNIEnv* /*env*/,
                                                                      jclass /*engineClass*/) {
     onMainThread([] {
+        AudioEngine::getInstance().resumeOutput();
         if (Application* app = Application::getInstance())
             app->applicationWillEnterForeground();
     });

@@ -1,8 +1,8 @@
 #include "RunSession.h"
 
-#include "GameAudio.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlGLView.h"
 
@@ -10,7 +10,7 @@ using namespace engine;
 
 RunSession::RunSession(const RunnerOptions& options) {
     useSdlGLView({options.width, options.height, options.headless});
-    installGameAudio(options.headless);
+    installGameSoundOutput(!options.headless);
     auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
     _host = host.get();
     NativeBridge::setInstance(std::move(host));
