@@ -6,9 +6,11 @@
 #include "PhoneView.h"
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/jni/JavaVm.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
@@ -34,8 +36,8 @@ void onMainThread(MainThreadQueue::Task task) {
 extern "C" {
 
 // The start-up entry, on the host's rendering thread with its GL context current: the asset folder, the
-// view's size in pixels, then the engine's native start hook
-// and the launch, as the engine does it on every platform.
+// view's size in pixels, the sound device, then the engine's native start hook and the launch, as the
+// engine does it on every platform.
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env, jclass /*engineClass*/,
                                                                     jstring assetRoot, jint width,
                                                                     jint height) {
@@ -44,6 +46,7 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeStart(JNIEnv* env,
     FileUtils::getInstance().setAssetRoot(root.value_or(std::string()));
     Director::getInstance().setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
     usePhoneView(width, height);
+    installGameSoundOutput(true);
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
@@ -77,7 +80,9 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeBackKey(JNIEnv* /*
 }
 
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativePause(JNIEnv* /*env*/, jclass /*engineClass*/) {
+    // In the background nothing sounds, whatever the game itself paused.
     onMainThread([] {
+        AudioEngine::getInstance().pauseOutput();
         if (Application* app = Application::getInstance())
             app->applicationDidEnterBackground();
     });
@@ -86,6 +91,7 @@ JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativePause(JNIEnv* /*en
 JNIEXPORT void JNICALL Java_com_velvira_game_GameEngine_nativeResume(JNIEnv* /*env*/,
                                                                      jclass /*engineClass*/) {
     onMainThread([] {
+        AudioEngine::getInstance().resumeOutput();
         if (Application* app = Application::getInstance())
             app->applicationWillEnterForeground();
     });

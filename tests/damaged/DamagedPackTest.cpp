@@ -7,7 +7,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/sdl/SdlAudioEngine.h"
+#include "engine/openal/OpenAlAudioEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -164,11 +164,10 @@ TEST_P(DamagedPack, WarnsNamingTheFileAndPlaysOn) {
             << "no line naming " << c.file << " and \"" << c.says << "\"";
         EXPECT_EQ(run.nodesLeft, 0u);
     } else {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::FileUtils::getInstance().setAssetRoot(pack.path().string());
         engine::Log::clear();
         std::string whyNot;
-        auto audio = engine::SdlAudioEngine::open(whyNot);
+        auto audio = engine::OpenAlAudioEngine::openLoopback(48000, nullptr, whyNot);
         ASSERT_NE(audio, nullptr) << whyNot;
         audio->playEffect(c.file, true, 1.0f, 0.0f, 1.0f);
         audio->playEffect("jump.mp3", false, 1.0f, 0.0f, 1.0f); // the others still play

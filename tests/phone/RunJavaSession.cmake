@@ -1,10 +1,17 @@
 # Runs one Java host session with an empty photo folder, under the VM's JNI checks; fails when the
-# session fails or the VM reports a misuse of JNI.
+# session fails or the VM reports a misuse of JNI. With -DSOUND=FILE the library's sound is rendered
+# into FILE (VELVIRA_AUDIO_CAPTURE) instead of a sound device.
 # -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=... -DSURFACE=... (the
-# tests' EGL surface library)
+# tests' EGL surface library) [-DSOUND=...]
 file(REMOVE_RECURSE ${PHOTOS})
 file(MAKE_DIRECTORY ${PHOTOS})
-execute_process(COMMAND ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS} ${SURFACE}
+set(capture)
+if(SOUND)
+    file(REMOVE ${SOUND})
+    set(capture ${CMAKE_COMMAND} -E env VELVIRA_AUDIO_CAPTURE=${SOUND})
+endif()
+execute_process(COMMAND ${capture} ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS}
+                        ${SURFACE}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 message("${out}${err}")
 if(NOT status EQUAL 0)

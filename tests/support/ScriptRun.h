@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
+#include "support/SoundAnalysis.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,10 @@ struct ScriptRunOptions {
     std::uint32_t seed = 1;
     int rewardCount = 0;
     std::string photoDir; // empty: "photos" in the run's folder
+    // Plays through the OpenAL backend on its loopback device, as VELVIRA_AUDIO_CAPTURE does: each
+    // frame renders exactly its 1/60 s of sound (800 samples at 48 kHz) after the frame's game, so a
+    // sound started in frame N is heard from the first sample of frame N's block.
+    bool hearSound = false;
 };
 
 struct ScriptRun {
@@ -32,6 +37,8 @@ struct ScriptRun {
     nlohmann::json events = nlohmann::json::array();
     // Nodes still alive once the run had ended and shut the game down: what the game kept past its end.
     std::size_t nodesLeft = 0;
+    // What was heard, when the options asked for it: frame N's sound is at N / 60 s to (N + 1) / 60 s.
+    Mix sound;
     // Where the script's relative files were written; kept while this result lives.
     std::shared_ptr<TempFolder> folder;
 
