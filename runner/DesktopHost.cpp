@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "GameInput.h"
 #include "app/ADManager.h"
 #include "engine/base/Log.h"
 
@@ -48,6 +49,15 @@ std::vector<HostCallback> DesktopHost::takeCallbacks() {
     return made;
 }
 
+void DesktopHost::deliverCallbacks(GameInput& input) {
+    for (const HostCallback& callback : takeCallbacks()) {
+        if (callback.kind == HostCallback::Kind::Banner)
+            input.hostBanner();
+        else
+            input.hostReward(callback.cached, callback.count);
+    }
+}
+
 std::string DesktopHost::nextPhotoPath() {
     std::error_code ec;
     fs::path folder = fs::absolute(_photoDir, ec);
@@ -66,6 +76,8 @@ std::string DesktopHost::nextPhotoPath() {
 }
 
 void DesktopHost::acknowledge(const std::string& done) {
-    if (_dialogs)
-        _dialogs->notify("Velvira", done + ": " + _lastPhotoPath);
+    if (!_dialogs)
+        return;
+    _dialogs->offerPhoto(_lastPhotoPath);
+    _dialogs->notify("Velvira", done + ": " + _lastPhotoPath);
 }

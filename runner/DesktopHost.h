@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class GameInput;
+
 // What the desktop host shows a person at a window; a headless run has none.
 class HostDialogs {
   public:
@@ -12,6 +14,9 @@ class HostDialogs {
     virtual void notify(const std::string& title, const std::string& text) = 0;
     // The back-key dialog: true when the player wants to quit.
     virtual bool askToQuit() = 0;
+    // The photo at `path` was saved, shared or sent: a page offers it for download (on a desktop it is
+    // already in the photo folder).
+    virtual void offerPhoto(const std::string& /*path*/) {}
 };
 
 // A call-back of the host to the game: a reward video cached (or not), a banner shown.
@@ -38,6 +43,8 @@ class DesktopHost : public engine::RecordingHost {
     void makeCallbacks(int rewardVideos);
     // The call-backs made since the last time, oldest first.
     std::vector<HostCallback> takeCallbacks();
+    // Takes them and hands them to the game, between frames as a phone's host does.
+    void deliverCallbacks(GameInput& input);
     bool isQuitRequested() const { return _quitRequested; }
     bool isBannerShown() const { return _bannerShown; }
     const std::string& getLastPhotoPath() const { return _lastPhotoPath; }

@@ -32,11 +32,3 @@ RunSession::~RunSession() {
     AudioEngine::setInstance(nullptr);
     GLView::setFactory(nullptr);
 }
-
-void launchGame() {
-    engine_app_init();
-    Application* app = Application::getInstance();
-    app->initGLContextAttrs();
-    Director::getInstance().setOpenGLView(GLView::create("Velvira"));
-    app->applicationDidFinishLaunching();
-}

@@ -2,6 +2,7 @@
 
 #include "DesktopHost.h"
 #include "EventRecord.h"
+#include "LaunchGame.h"
 #include "RunnerOptions.h"
 
 #include <memory>
@@ -21,7 +22,3 @@ class RunSession {
     DesktopHost* _host = nullptr;
     std::unique_ptr<EventRecord> _record;
 };
-
-// Start-up as the host does it: the native start hook makes the application, then the surface
-// attributes, the view (so the window carries the game's name), then the launch.
-void launchGame();

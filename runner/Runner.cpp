@@ -16,6 +16,7 @@
 #include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/platform/GLView.h"
 #include "engine/sdl/SdlWindowed.h"
 
 #include <chrono>
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -33,26 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<Script> loadScript(const std::string& file, RunResult& result) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        result.exitStatus = kExitBadScript;
-        result.error = printableText(file) + ": a folder, not a script";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        result.exitStatus = kExitBadScript;
-        result.error = printableText(file) + ": cannot read the script";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     Script script;
-    script.fileName = file;
-    ScriptError error;
-    if (!parseScript(text.str(), script, error)) {
+    if (!readScriptFile(file, script, result.error)) {
         result.exitStatus = kExitBadScript;
-        result.error = describeScriptError(file, error);
         return std::nullopt;
     }
     return script;
@@ -64,19 +47,6 @@ std::uint32_t chooseSeed(const RunnerOptions& options) {
     auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     std::fprintf(stderr, "velvira: seed %u (give --seed %u to play this run again)\n", seed, seed);
     return seed;
-}
-
-// The script's head takes the place of the same options.
-RunnerOptions withScriptHead(RunnerOptions options, const ScriptHead& head) {
-    if (head.seed)
-        options.seed = head.seed;
-    if (head.width && head.height) {
-        options.width = *head.width;
-        options.height = *head.height;
-    }
-    if (head.rewardCount)
-        options.rewardCount = *head.rewardCount;
-    return options;
 }
 
 bool writeExitDump(const std::string& path, const EventRecord& record, std::string& error) {

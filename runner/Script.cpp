@@ -5,6 +5,8 @@
 #include "engine/base/PrintableText.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -223,4 +225,38 @@ bool parseScript(const std::string& text, Script& out, ScriptError& error) {
 
 std::string describeScriptError(const std::string& fileName, const ScriptError& error) {
     return engine::printableText(fileName + ":" + std::to_string(error.line) + ": " + error.message);
+}
+
+bool readScriptFile(const std::string& file, Script& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = engine::printableText(file) + ": a folder, not a script";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = engine::printableText(file) + ": cannot read the script";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    out.fileName = file;
+    ScriptError bad;
+    if (!parseScript(text.str(), out, bad)) {
+        error = describeScriptError(file, bad);
+        return false;
+    }
+    return true;
+}
+
+RunnerOptions withScriptHead(RunnerOptions options, const ScriptHead& head) {
+    if (head.seed)
+        options.seed = head.seed;
+    if (head.width && head.height) {
+        options.width = *head.width;
+        options.height = *head.height;
+    }
+    if (head.rewardCount)
+        options.rewardCount = *head.rewardCount;
+    return options;
 }

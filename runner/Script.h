@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RunnerOptions.h"
 #include "engine/base/Geometry.h"
 
 #include <cstdint>
@@ -71,3 +72,8 @@ struct ScriptError {
 bool parseScript(const std::string& text, Script& out, ScriptError& error);
 // "FILE:LINE: what is wrong", printable whatever bytes the file name and the line held
 std::string describeScriptError(const std::string& fileName, const ScriptError& error);
+// Reads and parses a script file; false with `error` naming the file and what is wrong (a folder, not
+// readable, its first bad line).
+bool readScriptFile(const std::string& file, Script& out, std::string& error);
+// The script's head takes the place of the same options.
+RunnerOptions withScriptHead(RunnerOptions options, const ScriptHead& head);

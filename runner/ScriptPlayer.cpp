@@ -21,16 +21,36 @@ ScriptPlayer::ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& r
     : _frames(frames), _input(input), _record(record), _outputDir(std::move(outputDir)) {}
 
 ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
-    for (const ScriptCommand& command : script.commands) {
+    begin(script);
+    for (;;) {
+        Outcome outcome = next();
+        if (outcome != Outcome::FrameDue)
+            return outcome;
+        if (!_frames.advanceFrame())
+            return Outcome::Stopped;
+    }
+}
+
+void ScriptPlayer::begin(const Script& script) {
+    _script = &script;
+    _nextCommand = 0;
+    _framesDue = 0;
+}
+
+ScriptPlayer::Outcome ScriptPlayer::next() {
+    while (_framesDue == 0) {
+        if (!_script || _nextCommand == _script->commands.size())
+            return Outcome::Done;
+        const ScriptCommand& command = _script->commands[_nextCommand++];
         std::string error;
         if (!run(command, error)) {
-            if (_stopped)
-                return Outcome::Stopped;
-            _error = describeScriptError(script.fileName, {command.line, error});
+            _error = describeScriptError(_script->fileName, {command.line, error});
+            _script = nullptr;
             return Outcome::BadLine;
         }
     }
-    return Outcome::Done;
+    --_framesDue;
+    return Outcome::FrameDue;
 }
 
 bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& error) const {
@@ -55,15 +75,6 @@ std::string ScriptPlayer::outputPath(const std::string& file) const {
     return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
 }
 
-bool ScriptPlayer::waitFrames(long frames) {
-    for (long i = 0; i < frames; ++i)
-        if (!_frames.advanceFrame()) {
-            _stopped = true;
-            return false;
-        }
-    return true;
-}
-
 bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
     auto touch = [&](TouchPhase phase) {
         Vec2 world;
@@ -76,9 +87,11 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
     };
     switch (command.op) {
     case ScriptOp::Wait:
-        return waitFrames(std::lround(command.seconds / Director::getInstance().getAnimationInterval()));
+        _framesDue = std::lround(command.seconds / Director::getInstance().getAnimationInterval());
+        return true;
     case ScriptOp::WaitFrames:
-        return waitFrames(command.frames);
+        _framesDue = command.frames;
+        return true;
     case ScriptOp::Down:
     case ScriptOp::Tap:
         return touch(TouchPhase::Began);

@@ -1,6 +1,7 @@
 #include "SessionScript.h"
 
-#include <charconv>
+#include "NumberText.h"
+
 #include <cstdio>
 
 #include <fcntl.h>
@@ -9,13 +10,6 @@
 using namespace engine;
 
 namespace {
-
-// The shortest text that reads back as the same float.
-std::string numberText(float value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    return error == std::errc() ? std::string(text, end) : "0";
-}
 
 const char* touchCommand(TouchPhase phase) {
     switch (phase) {
@@ -53,7 +47,7 @@ SessionScript::~SessionScript() {
 }
 
 void SessionScript::touched(TouchPhase phase, const Vec2& world) {
-    writeLine(std::string(touchCommand(phase)) + " " + numberText(world.x) + " " + numberText(world.y));
+    writeLine(std::string(touchCommand(phase)) + " " + shortestText(world.x) + " " + shortestText(world.y));
 }
 
 void SessionScript::backKey(bool pressed) {

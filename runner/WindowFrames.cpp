@@ -72,12 +72,7 @@ bool WindowFrames::advanceFrame() {
         handle(event);
     if (_closed || _host.isQuitRequested() || stopSignal() != 0)
         return false;
-    for (const HostCallback& callback : _host.takeCallbacks()) {
-        if (callback.kind == HostCallback::Kind::Banner)
-            _input.hostBanner();
-        else
-            _input.hostReward(callback.cached, callback.count);
-    }
+    _host.deliverCallbacks(_input);
     waitForFrameTime();
     _input.stepFrame();
     return !_host.isQuitRequested();

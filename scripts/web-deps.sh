@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the web build with emscripten from Debian's source packages, into a prefix
 # inside the web build's folder (build-web/deps/prefix unless VELVIRA_WEB_DEPS names another folder).
-# A library is built once, and again only when its Debian version or this script changes.
+# A library is built once, and again only when its Debian version or its recipe changes.
 # The sources come from `apt-get source`; as root, deb-src entries are added for the Debian suites
 # apt already uses, otherwise the commands that do it are printed.
 set -euo pipefail
@@ -15,12 +15,40 @@ export NODE_PATH=/usr/share/nodejs
 # Source packages, in build order (libpng needs zlib).
 packages=(zlib libpng1.6 pugixml libdeflate mpg123)
 
+# What needs no building: nlohmann-json is headers only, and the OpenAL headers are Debian's (OpenAL
+# Soft's, with the extensions the audio backend asks for; emscripten implements the same functions). The
+# libraries emscripten brings itself (OpenAL over Web Audio, WebGL as GLES 2) get pkg-config files that
+# name them.
+install_without_building() {
+    mkdir -p "$prefix/include/AL" "$prefix/share/cmake" "$prefix/lib/pkgconfig"
+    rm -rf "$prefix/include/nlohmann" "$prefix/share/cmake/nlohmann_json"
+    cp -r /usr/include/nlohmann "$prefix/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+    cp /usr/include/AL/al.h /usr/include/AL/alc.h /usr/include/AL/alext.h /usr/include/AL/efx.h \
+        "$prefix/include/AL/"
+    rm -f "$prefix/lib/pkgconfig/egl.pc"
+    local name library
+    for name in openal:openal glesv2:GL; do
+        library=${name#*:}
+        name=${name%%:*}
+        printf 'Name: %s\nDescription: emscripten'"'"'s own %s\nVersion: %s\nLibs: -l%s\n' \
+            "$name" "$library" "$(emcc -dumpversion)" "$library" >"$prefix/lib/pkgconfig/$name.pc"
+    done
+}
+
 if ! command -v emcc >/dev/null; then
     echo "web-deps.sh: emscripten is missing: run scripts/deps.sh --with-web" >&2
     exit 1
 fi
+for header in /usr/include/nlohmann/json.hpp /usr/include/AL/alext.h; do
+    if [ ! -f "$header" ]; then
+        echo "web-deps.sh: $header is missing: run scripts/deps.sh" >&2
+        exit 1
+    fi
+done
 
-recipe_hash=$(sha1sum "$0" | cut -c1-12)
+# A library is built again when its recipe (below, between the markers) changes.
+recipe_hash=$(sed -n '/^# Recipes:/,/^# End of the recipes/p' "$0" | sha1sum | cut -c1-12)
 stamp_of() { echo "$prefix/.built/$1"; }
 source_version() { apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ { print $2; exit }'; }
 
@@ -54,6 +82,7 @@ all_built() {
 if ! have_sources; then
     # Built before, from sources apt no longer lists: nothing to compare the versions with.
     if all_built; then
+        install_without_building
         echo "web-deps: all built in $prefix"
         exit 0
     fi
@@ -77,6 +106,7 @@ if ! have_sources; then
     have_sources || { echo "web-deps.sh: apt still has no source for ${packages[*]}" >&2; exit 1; }
 fi
 
+# Recipes: one build_<package> function each, into $prefix.
 common_flags="-O2 -fexceptions"
 mkdir -p "$prefix/.built" "$deps/src" "$deps/log"
 
@@ -158,6 +188,8 @@ build_mpg123() {
     logged emmake make install
 }
 
+# End of the recipes.
+
 for package in "${packages[@]}"; do
     stamp=$(stamp_of "$package")
     version=$(source_version "$package")
@@ -171,4 +203,5 @@ for package in "${packages[@]}"; do
     (set -e; "build_$package" "$folder")
     echo "$version $recipe_hash" >"$stamp"
 done
+install_without_building
 echo "web-deps: all built in $prefix"
