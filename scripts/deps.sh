@@ -4,6 +4,7 @@
 #   --with-fuzz    also the fuzzing tools (clang)
 #   --with-format  also clang-format
 #   --with-arm64   also the 64-bit ARM cross toolchain, its arm64 libraries and qemu to run its tests
+#   --with-web     also emscripten for the web build, chromium and node with npm for its browser test
 set -euo pipefail
 
 packages=(
@@ -24,6 +25,10 @@ for option in "$@"; do
         packages+=(g++-aarch64-linux-gnu qemu-user
                    libpng-dev:arm64 libpugixml-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
                    libopenal-dev:arm64 libmpg123-dev:arm64) ;;
+    --with-web)
+        packages+=(emscripten chromium nodejs dpkg-dev)
+        # A node that brings its own npm (not Debian's) needs no npm package.
+        command -v npm >/dev/null || packages+=(npm) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Builds Velvira and plays it: in a window when there is a display, otherwise the bundled demo script
 # headless, with its screenshots written to ./demo-output/. Extra arguments go to `velvira`.
+#   --web [PORT]  builds the web page instead and serves it on 127.0.0.1 (PORT, default 8000, or a free
+#                 one when it is taken; the address is printed) for a browser to open
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ "${1:-}" = --web ]; then
+    bash "$root/scripts/web.sh"
+    exec node "$root/web/serve.mjs" "$root/build-web/web/site" "${2:-8000}"
+fi
 bash "$root/scripts/deps.sh"
 
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default -j "$(nproc)" --target velvira)

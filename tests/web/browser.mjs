@@ -12,17 +12,17 @@ function chromiumPath(given) {
     throw new Error('no chromium found (Debian: apt-get install chromium, or give --chromium PATH)');
 }
 
-// `autoplay`: sound may start without a gesture of the player.
+// `autoplay`: sound may start without a gesture of the player; otherwise it waits for one, as a browser
+// of a person's does (headless chromium's own default lets it start).
 export async function launchBrowser(given, { autoplay }) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velvira-chromium-'));
     const args = [
         '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
         '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
         '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-        '--disable-backgrounding-occluded-windows', `--user-data-dir=${profile}`,
+        '--disable-backgrounding-occluded-windows', '--disable-dev-shm-usage', `--user-data-dir=${profile}`,
     ];
-    if (autoplay)
-        args.push('--autoplay-policy=no-user-gesture-required');
+    args.push(`--autoplay-policy=${autoplay ? 'no-user-gesture-required' : 'document-user-activation-required'}`);
     // Chromium's sandbox refuses to run as root.
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');

@@ -8,7 +8,7 @@
 //   node run.mjs --site DIR --desktop-shots DIR --script FILE [--out DIR] [--chromium PATH]
 import { comparePictures } from './compare.mjs';
 import { launchBrowser } from './browser.mjs';
-import { serveFolder } from './serve.mjs';
+import { serveFolder } from '../../web/serve.mjs';
 
 import fs from 'node:fs';
 import path from 'node:path';
