@@ -10,6 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     libpng-dev nlohmann-json3-dev libpugixml-dev libdeflate-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+    libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless
 )

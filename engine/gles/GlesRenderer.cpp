@@ -168,6 +168,7 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     // over what lies below cover it: blending them would give the same pixels for more work.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
                              texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
+    ++_draws;
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
                      opaqueApart);
@@ -179,6 +180,7 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
 void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
     if (color.a == 0 || _targets.empty())
         return;
+    ++_draws;
     const float height = static_cast<float>(_targets.back().height);
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     _solid.vertices.clear();
@@ -351,6 +353,7 @@ void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool 
     }
     _lastFrame = target;
     _drawCallsAtFrameStart = _drawCalls;
+    _draws = 0;
     pushTarget(target, clear);
 }
 
@@ -359,6 +362,7 @@ void GlesRenderer::endFrame() {
     if (!_targets.empty())
         popTarget();
     _lastFrameDrawCalls = static_cast<std::size_t>(_drawCalls - _drawCallsAtFrameStart);
+    _lastFrameDraws = _draws;
     _textures.endFrame();
 }
 

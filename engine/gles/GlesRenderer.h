@@ -43,8 +43,9 @@ class GlesRenderer : public Renderer {
     // Copies the last frame drawn into a picture onto the current surface of width × height pixels.
     void showFrame(int width, int height);
 
-    // Draw calls of the last frame ended.
+    // Draw calls of the last frame ended, and the pictures and colours it drew with them.
     std::size_t drawCallsLastFrame() const { return _lastFrameDrawCalls; }
+    std::size_t drawsLastFrame() const { return _lastFrameDraws; }
     std::uint64_t drawCalls() const { return _drawCalls; }
     GlesTextures& getTextures() { return _textures; }
 
@@ -107,6 +108,8 @@ class GlesRenderer : public Renderer {
     std::uint64_t _drawCalls = 0;
     std::uint64_t _drawCallsAtFrameStart = 0;
     std::size_t _lastFrameDrawCalls = 0;
+    std::size_t _draws = 0; // in the frame being drawn
+    std::size_t _lastFrameDraws = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
 };
