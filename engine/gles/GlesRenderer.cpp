@@ -20,14 +20,19 @@ void clearTo(const Color4B& color) {
 
 } // namespace
 
+GlesRenderer::GlesRenderer() : _white(new Texture2D()) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white->initWithRawData(white, 1, 1);
+}
+
 GlesRenderer::~GlesRenderer() {
+    _white->release();
     if (!_prepared)
         return;
     _textures.release();
     _program.release();
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
-    glDeleteTextures(1, &_white);
     deletePicture(_frame);
     for (auto& [key, picture] : _offscreen)
         deletePicture(picture);
@@ -54,12 +59,6 @@ bool GlesRenderer::prepare() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
-    glGenTextures(1, &_white);
-    glBindTexture(GL_TEXTURE_2D, _white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     _prepared = true;
     return true;
 }
@@ -94,7 +93,6 @@ void GlesRenderer::contextLost() {
     _program.forget();
     _vertexBuffer = 0;
     _indexBuffer = 0;
-    _white = 0;
     _textures.forget();
     _frame = {};
     _offscreen.clear();
@@ -126,9 +124,11 @@ void GlesRenderer::applyBlending(Blending blending) {
     }
 }
 
-void GlesRenderer::add(GLuint texture, Blending blending, const std::vector<QuadVertex>& vertices) {
+void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
+                       const std::vector<QuadVertex>& vertices) {
     if (vertices.empty())
         return;
+    const GLuint texture = place.name;
     for (std::size_t done = 0; done < vertices.size();) {
         if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
             flush();
@@ -136,8 +136,14 @@ void GlesRenderer::add(GLuint texture, Blending blending, const std::vector<Quad
         _batchBlending = blending;
         const std::size_t room = kMostQuads * 4 - _batch.size();
         const std::size_t taken = std::min(room, vertices.size() - done);
+        const std::size_t first = _batch.size();
         _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
                       vertices.begin() + static_cast<std::ptrdiff_t>(done + taken));
+        if (!place.isWhole())
+            for (std::size_t i = first; i < _batch.size(); ++i) {
+                Vec2& uv = _batch[i].texCoord;
+                uv = {place.uOffset + uv.x * place.uScale, place.vOffset + uv.y * place.vScale};
+            }
         done += taken;
     }
 }
@@ -161,8 +167,8 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     // Quads already given must show the pixels from before the upload.
     if (!_batch.empty() && _textures.outdatedCopy(texture) == _batchTexture)
         flush();
-    const GLuint name = _textures.textureFor(texture);
-    if (name == 0)
+    const GlesTextures::Place place = _textures.textureFor(texture);
+    if (place.name == 0)
         return;
     // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
     // over what lies below cover it: blending them would give the same pixels for more work.
@@ -172,13 +178,16 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
                      opaqueApart);
-    add(name, Blending::None, _cellQuads.opaque().vertices);
-    add(name, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
+    add(place, Blending::None, _cellQuads.opaque().vertices);
+    add(place, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
         _cellQuads.blended().vertices);
 }
 
 void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
     if (color.a == 0 || _targets.empty())
+        return;
+    const GlesTextures::Place white = _textures.textureFor(*_white);
+    if (white.name == 0)
         return;
     ++_draws;
     const float height = static_cast<float>(_targets.back().height);
@@ -188,7 +197,7 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
         const Vec2 world = nodeToWorld.apply(corner);
         _solid.vertices.push_back({{world.x, height - world.y}, color, {0.5f, 0.5f}});
     }
-    add(_white, Blending::Alpha, _solid.vertices);
+    add(white, Blending::Alpha, _solid.vertices);
 }
 
 void GlesRenderer::bindTarget(const Target& target) {
@@ -381,7 +390,7 @@ void GlesRenderer::showFrame(int width, int height) {
     const Color4B white{255, 255, 255, 255};
     _solid.vertices = {
         {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-    add(_frame.texture, Blending::None, _solid.vertices);
+    add({_frame.texture}, Blending::None, _solid.vertices);
     popTarget();
 }
 

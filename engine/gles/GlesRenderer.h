@@ -19,7 +19,7 @@ namespace engine {
 // Pictures keep straight alpha; opaque parts of large pictures are drawn unblended.
 class GlesRenderer : public Renderer {
   public:
-    GlesRenderer() = default;
+    GlesRenderer();
     // Deletes its GL objects: the context must still be current (or be gone, after contextLost).
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
@@ -77,7 +77,7 @@ class GlesRenderer : public Renderer {
     void pushTarget(const Target& target, const Color4B& clear);
     void popTarget();
     void bindTarget(const Target& target);
-    void add(GLuint texture, Blending blending, const std::vector<QuadVertex>& vertices);
+    void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices);
     void flush();
     bool makePicture(Picture& picture, int width, int height);
     void deletePicture(Picture& picture);
@@ -89,7 +89,7 @@ class GlesRenderer : public Renderer {
     GlesProgram _program;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
-    GLuint _white = 0; // a texel for solid colours
+    Texture2D* _white; // a texel for solid colours, drawn as pictures are
     GlesTextures _textures;
 
     std::vector<Target> _targets;

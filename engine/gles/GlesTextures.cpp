@@ -46,6 +46,17 @@ void GlesTextures::setUnpackRows(bool canSkipRows) {
 bool GlesTextures::make(Entry& entry, int width, int height) {
     if (_unpackRows < 0)
         _unpackRows = hasExtension("GL_EXT_unpack_subimage") ? 1 : 0;
+    entry.width = width;
+    entry.height = height;
+    entry.version = 0;
+    if (GlesAtlas::takes(width, height)) {
+        const std::optional<GlesAtlas::Slot> slot = _atlas.place(width, height);
+        if (!slot)
+            return false;
+        entry.slot = *slot;
+        entry.name = _atlas.pageName(slot->page);
+        return true;
+    }
     glGenTextures(1, &entry.name);
     if (entry.name == 0)
         return false;
@@ -60,9 +71,6 @@ bool GlesTextures::make(Entry& entry, int width, int height) {
         entry.name = 0;
         return false;
     }
-    entry.width = width;
-    entry.height = height;
-    entry.version = 0;
     _residentBytes += bytesOf(width, height);
     return true;
 }
@@ -91,7 +99,14 @@ void GlesTextures::upload(const Texture2D& texture, const PixelRect& region) {
     _lastUpload = region;
 }
 
-GLuint GlesTextures::textureFor(const Texture2D& texture) {
+GlesTextures::Place GlesTextures::placeOf(const Entry& entry) const {
+    if (entry.slot.page < 0)
+        return {entry.name};
+    const float side = static_cast<float>(GlesAtlas::kPageSide);
+    return {entry.name, entry.slot.x / side, entry.slot.y / side, entry.width / side, entry.height / side};
+}
+
+GlesTextures::Place GlesTextures::textureFor(const Texture2D& texture) {
     _lastUpload = {};
     const int width = texture.getPixelsWide();
     const int height = texture.getPixelsHigh();
@@ -105,21 +120,26 @@ GLuint GlesTextures::textureFor(const Texture2D& texture) {
         if (!make(made, width, height)) {
             Log::error("gles", "cannot make a texture of " + std::to_string(width) + "x" +
                                    std::to_string(height) + " pixels");
-            return 0;
+            return {};
         }
         found = _entries.emplace(texture.getId(), made).first;
     }
     Entry& entry = found->second;
     entry.lastFrame = _frame;
     entry.lastSeconds = _clock();
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     if (entry.version != texture.getVersion()) {
         const PixelRect changed = texture.changedSince(entry.version).clippedTo(width, height);
-        if (!changed.isEmpty())
+        if (!changed.isEmpty() && entry.slot.page >= 0) {
+            _atlas.upload(entry.slot, texture, changed);
+            _uploadedBytes += changed.area() * 4;
+            _lastUpload = changed;
+        } else if (!changed.isEmpty()) {
+            glBindTexture(GL_TEXTURE_2D, entry.name);
             upload(texture, changed);
+        }
         entry.version = texture.getVersion();
     }
-    return entry.name;
+    return placeOf(entry);
 }
 
 GLuint GlesTextures::outdatedCopy(const Texture2D& texture) const {
@@ -128,8 +148,12 @@ GLuint GlesTextures::outdatedCopy(const Texture2D& texture) const {
 }
 
 void GlesTextures::free(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
-    glDeleteTextures(1, &entry->second.name);
-    _residentBytes -= bytesOf(entry->second.width, entry->second.height);
+    if (entry->second.slot.page >= 0) {
+        _atlas.free(entry->second.slot);
+    } else {
+        glDeleteTextures(1, &entry->second.name);
+        _residentBytes -= bytesOf(entry->second.width, entry->second.height);
+    }
     _entries.erase(entry);
 }
 
@@ -141,14 +165,14 @@ void GlesTextures::endFrame() {
             free(it);
         it = next;
     }
-    if (_residentBytes > kBudgetBytes) {
+    if (residentBytes() > kBudgetBytes) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> byUse; // last frame, texture id
         for (const auto& [id, entry] : _entries)
             if (entry.lastFrame != _frame)
                 byUse.emplace_back(entry.lastFrame, id);
         std::sort(byUse.begin(), byUse.end());
         for (const auto& [frame, id] : byUse) {
-            if (_residentBytes <= kBudgetBytes)
+            if (residentBytes() <= kBudgetBytes)
                 break;
             free(_entries.find(id));
         }
@@ -159,10 +183,12 @@ void GlesTextures::endFrame() {
 void GlesTextures::release() {
     while (!_entries.empty())
         free(_entries.begin());
+    _atlas.release();
 }
 
 void GlesTextures::forget() {
     _entries.clear();
+    _atlas.forget();
     _residentBytes = 0;
     if (!_unpackRowsSet)
         _unpackRows = -1; // the next context may offer other extensions
