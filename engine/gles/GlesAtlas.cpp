@@ -1,5 +1,6 @@
 #include "engine/gles/GlesAtlas.h"
 
+#include "engine/gles/GlesObjects.h"
 #include "engine/image/Texture2D.h"
 
 #include <algorithm>
@@ -42,15 +43,9 @@ std::optional<GlesAtlas::Slot> GlesAtlas::place(int width, int height) {
     if (unused == _pages.end())
         unused = _pages.insert(_pages.end(), Page{});
     Page& page = *unused;
-    glGenTextures(1, &page.name);
+    page.name = makeGlTexture(kPageSide, kPageSide, GL_LINEAR);
     if (page.name == 0)
         return std::nullopt;
-    glBindTexture(GL_TEXTURE_2D, page.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSide, kPageSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     fits(page, framedWidth, framedHeight, x, y);
     page.pictures = 1;
     return Slot{static_cast<int>(unused - _pages.begin()), x + 1, y + 1};

@@ -1,6 +1,7 @@
 #include "engine/gles/GlesRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/gles/GlesObjects.h"
 #include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/StraightAlpha.h"
@@ -251,13 +252,7 @@ void GlesRenderer::clipChanged() {
 }
 
 bool GlesRenderer::makePicture(Picture& picture, int width, int height) {
-    glGenTextures(1, &picture.texture);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    picture.texture = makeGlTexture(width, height, GL_NEAREST);
     glGenFramebuffers(1, &picture.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);

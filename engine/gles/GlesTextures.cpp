@@ -1,6 +1,7 @@
 #include "engine/gles/GlesTextures.h"
 
 #include "engine/base/Log.h"
+#include "engine/gles/GlesObjects.h"
 #include "engine/image/Texture2D.h"
 
 #include <GLES2/gl2ext.h>
@@ -57,20 +58,9 @@ bool GlesTextures::make(Entry& entry, int width, int height) {
         entry.name = _atlas.pageName(slot->page);
         return true;
     }
-    glGenTextures(1, &entry.name);
+    entry.name = makeGlTexture(width, height, GL_LINEAR);
     if (entry.name == 0)
         return false;
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &entry.name);
-        entry.name = 0;
-        return false;
-    }
     _residentBytes += bytesOf(width, height);
     return true;
 }
