@@ -14,6 +14,14 @@ namespace {
 
 constexpr Color4B kTransparent{0, 0, 0, 0};
 
+// An upright picture drawn at its own size with its corners on whole pixels: each pixel's centre samples
+// a texel's centre.
+bool fallsOnWholePixels(const Texture2D& texture, const AffineTransform& at, const Size& size) {
+    return at.a == 1 && at.b == 0 && at.c == 0 && at.d == 1 && at.tx == std::floor(at.tx) &&
+           at.ty == std::floor(at.ty) && size.width == static_cast<float>(texture.getPixelsWide()) &&
+           size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
 void clearTo(const Color4B& color) {
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -165,10 +173,11 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
                                const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
     if (tint.a == 0 || texture.getPixels().empty() || _targets.empty())
         return;
-    // Quads already given must show the pixels from before the upload.
-    if (!_batch.empty() && _textures.outdatedCopy(texture) == _batchTexture)
+    // Quads already given must show the pixels and filter from before.
+    const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);
+    if (!_batch.empty() && _textures.textureChanges(texture, unscaled) == _batchTexture)
         flush();
-    const GlesTextures::Place place = _textures.textureFor(texture);
+    const GlesTextures::Place place = _textures.textureFor(texture, unscaled);
     if (place.name == 0)
         return;
     // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn

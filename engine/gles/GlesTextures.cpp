@@ -96,7 +96,7 @@ GlesTextures::Place GlesTextures::placeOf(const Entry& entry) const {
     return {entry.name, entry.slot.x / side, entry.slot.y / side, entry.width / side, entry.height / side};
 }
 
-GlesTextures::Place GlesTextures::textureFor(const Texture2D& texture) {
+GlesTextures::Place GlesTextures::textureFor(const Texture2D& texture, bool unscaled) {
     _lastUpload = {};
     const int width = texture.getPixelsWide();
     const int height = texture.getPixelsHigh();
@@ -129,12 +129,23 @@ GlesTextures::Place GlesTextures::textureFor(const Texture2D& texture) {
         }
         entry.version = texture.getVersion();
     }
+    if (entry.slot.page < 0 && entry.nearest != unscaled) {
+        entry.nearest = unscaled;
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        const GLint filter = unscaled ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
     return placeOf(entry);
 }
 
-GLuint GlesTextures::outdatedCopy(const Texture2D& texture) const {
+GLuint GlesTextures::textureChanges(const Texture2D& texture, bool unscaled) const {
     const auto found = _entries.find(texture.getId());
-    return found != _entries.end() && found->second.version != texture.getVersion() ? found->second.name : 0;
+    if (found == _entries.end())
+        return 0;
+    const Entry& entry = found->second;
+    const bool refiltered = entry.slot.page < 0 && entry.nearest != unscaled;
+    return entry.version != texture.getVersion() || refiltered ? entry.name : 0;
 }
 
 void GlesTextures::free(std::unordered_map<std::uint64_t, Entry>::iterator entry) {

@@ -39,10 +39,13 @@ class GlesTextures {
     GlesTextures(const GlesTextures&) = delete;
     GlesTextures& operator=(const GlesTextures&) = delete;
 
-    // A name of zero when GL cannot make the texture. The context must be current.
-    Place textureFor(const Texture2D& texture);
-    // The copy a texture has when its pixels changed since it was made or last uploaded, else 0.
-    GLuint outdatedCopy(const Texture2D& texture) const;
+    // A name of zero when GL cannot make the texture. The context must be current. `unscaled` when the
+    // picture's texels fall one on one on the target's pixels: a texture of its own is then sampled
+    // without filtering, which gives the same pixels for less work.
+    Place textureFor(const Texture2D& texture, bool unscaled = false);
+    // The copy a texture has when textureFor would change it (its pixels changed since it was made or last
+    // uploaded, or its filter would change), else 0.
+    GLuint textureChanges(const Texture2D& texture, bool unscaled) const;
     // After a frame: frees the copies unused too long or beyond the budget.
     void endFrame();
     // Deletes every copy; the context they were made in must be current.
@@ -73,6 +76,7 @@ class GlesTextures {
         std::uint64_t lastFrame = 0;
         double lastSeconds = 0;
         GlesAtlas::Slot slot; // in a page of the atlas when its page is not -1
+        bool nearest = false; // its filter
     };
     bool make(Entry& entry, int width, int height);
     void upload(const Texture2D& texture, const PixelRect& region);

@@ -141,4 +141,26 @@ TEST_F(GlesFixture, SmallPicturesAndColoursShareADrawCallUntilTheBlendOrTextureC
     EXPECT_EQ(renderer->drawCallsLastFrame(), 13u);
 }
 
+// A picture of its own drawn one texel on one pixel is sampled unfiltered, scaled it is filtered: both in one
+// frame, each as it should be.
+TEST_F(GlesFixture, APictureDrawnUnscaledAndScaledInOneFrameIsFilteredOnlyWhereScaled) {
+    constexpr int kWide = engine::GlesAtlas::kMostSide + 2; // a texture of its own
+    std::vector<Color4B> stripes;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kWide; ++x)
+            stripes.push_back(x % 2 == 0 ? Color4B{0, 0, 0, 255} : Color4B{255, 255, 255, 255});
+    engine::Texture2D* picture = texture(kWide, 2, stripes);
+    beginFrame({0, 0, 255, 255});
+    engine::AffineTransform scaled;
+    scaled.ty = 4;
+    renderer->drawTexture(*picture, scaled, {kWide * 1.5f, 3}, {}, false, false, engine::BlendMode::Alpha);
+    draw(*picture, 0, 0);
+    const std::vector<std::uint8_t> frame = endFrame();
+    EXPECT_EQ(pixelAt(frame, 0, 7), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(frame, 1, 7), (Color4B{255, 255, 255, 255}));
+    const Color4B between = pixelAt(frame, 1, 2);
+    EXPECT_GT(between.r, 20) << "the scaled picture was not filtered";
+    EXPECT_LT(between.r, 235) << "the scaled picture was not filtered";
+}
+
 } // namespace
