@@ -1,6 +1,7 @@
 #include "engine/gles/GlesRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/gles/GlesObjects.h"
 #include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/StraightAlpha.h"
@@ -13,6 +14,14 @@ namespace {
 
 constexpr Color4B kTransparent{0, 0, 0, 0};
 
+// An upright picture drawn at its own size with its corners on whole pixels: each pixel's centre samples
+// a texel's centre.
+bool fallsOnWholePixels(const Texture2D& texture, const AffineTransform& at, const Size& size) {
+    return at.a == 1 && at.b == 0 && at.c == 0 && at.d == 1 && at.tx == std::floor(at.tx) &&
+           at.ty == std::floor(at.ty) && size.width == static_cast<float>(texture.getPixelsWide()) &&
+           size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
 void clearTo(const Color4B& color) {
     glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -20,14 +29,19 @@ void clearTo(const Color4B& color) {
 
 } // namespace
 
+GlesRenderer::GlesRenderer() : _white(new Texture2D()) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white->initWithRawData(white, 1, 1);
+}
+
 GlesRenderer::~GlesRenderer() {
+    _white->release();
     if (!_prepared)
         return;
     _textures.release();
     _program.release();
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
-    glDeleteTextures(1, &_white);
     deletePicture(_frame);
     for (auto& [key, picture] : _offscreen)
         deletePicture(picture);
@@ -54,12 +68,6 @@ bool GlesRenderer::prepare() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
                  indices.data(), GL_STATIC_DRAW);
-    glGenTextures(1, &_white);
-    glBindTexture(GL_TEXTURE_2D, _white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     _prepared = true;
     return true;
 }
@@ -94,7 +102,6 @@ void GlesRenderer::contextLost() {
     _program.forget();
     _vertexBuffer = 0;
     _indexBuffer = 0;
-    _white = 0;
     _textures.forget();
     _frame = {};
     _offscreen.clear();
@@ -126,9 +133,11 @@ void GlesRenderer::applyBlending(Blending blending) {
     }
 }
 
-void GlesRenderer::add(GLuint texture, Blending blending, const std::vector<QuadVertex>& vertices) {
+void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
+                       const std::vector<QuadVertex>& vertices) {
     if (vertices.empty())
         return;
+    const GLuint texture = place.name;
     for (std::size_t done = 0; done < vertices.size();) {
         if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
             flush();
@@ -136,8 +145,14 @@ void GlesRenderer::add(GLuint texture, Blending blending, const std::vector<Quad
         _batchBlending = blending;
         const std::size_t room = kMostQuads * 4 - _batch.size();
         const std::size_t taken = std::min(room, vertices.size() - done);
+        const std::size_t first = _batch.size();
         _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
                       vertices.begin() + static_cast<std::ptrdiff_t>(done + taken));
+        if (!place.isWhole())
+            for (std::size_t i = first; i < _batch.size(); ++i) {
+                Vec2& uv = _batch[i].texCoord;
+                uv = {place.uOffset + uv.x * place.uScale, place.vOffset + uv.y * place.vScale};
+            }
         done += taken;
     }
 }
@@ -158,27 +173,33 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
                                const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
     if (tint.a == 0 || texture.getPixels().empty() || _targets.empty())
         return;
-    // Quads already given must show the pixels from before the upload.
-    if (!_batch.empty() && _textures.outdatedCopy(texture) == _batchTexture)
+    // Quads already given must show the pixels and filter from before.
+    const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);
+    if (!_batch.empty() && _textures.textureChanges(texture, unscaled) == _batchTexture)
         flush();
-    const GLuint name = _textures.textureFor(texture);
-    if (name == 0)
+    const GlesTextures::Place place = _textures.textureFor(texture, unscaled);
+    if (place.name == 0)
         return;
     // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
     // over what lies below cover it: blending them would give the same pixels for more work.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
                              texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
+    ++_draws;
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
                      opaqueApart);
-    add(name, Blending::None, _cellQuads.opaque().vertices);
-    add(name, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
+    add(place, Blending::None, _cellQuads.opaque().vertices);
+    add(place, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
         _cellQuads.blended().vertices);
 }
 
 void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
     if (color.a == 0 || _targets.empty())
         return;
+    const GlesTextures::Place white = _textures.textureFor(*_white);
+    if (white.name == 0)
+        return;
+    ++_draws;
     const float height = static_cast<float>(_targets.back().height);
     const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
     _solid.vertices.clear();
@@ -186,7 +207,7 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
         const Vec2 world = nodeToWorld.apply(corner);
         _solid.vertices.push_back({{world.x, height - world.y}, color, {0.5f, 0.5f}});
     }
-    add(_white, Blending::Alpha, _solid.vertices);
+    add(white, Blending::Alpha, _solid.vertices);
 }
 
 void GlesRenderer::bindTarget(const Target& target) {
@@ -240,13 +261,7 @@ void GlesRenderer::clipChanged() {
 }
 
 bool GlesRenderer::makePicture(Picture& picture, int width, int height) {
-    glGenTextures(1, &picture.texture);
-    glBindTexture(GL_TEXTURE_2D, picture.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    picture.texture = makeGlTexture(width, height, GL_NEAREST);
     glGenFramebuffers(1, &picture.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
@@ -351,6 +366,7 @@ void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool 
     }
     _lastFrame = target;
     _drawCallsAtFrameStart = _drawCalls;
+    _draws = 0;
     pushTarget(target, clear);
 }
 
@@ -359,6 +375,7 @@ void GlesRenderer::endFrame() {
     if (!_targets.empty())
         popTarget();
     _lastFrameDrawCalls = static_cast<std::size_t>(_drawCalls - _drawCallsAtFrameStart);
+    _lastFrameDraws = _draws;
     _textures.endFrame();
 }
 
@@ -377,7 +394,7 @@ void GlesRenderer::showFrame(int width, int height) {
     const Color4B white{255, 255, 255, 255};
     _solid.vertices = {
         {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
-    add(_frame.texture, Blending::None, _solid.vertices);
+    add({_frame.texture}, Blending::None, _solid.vertices);
     popTarget();
 }
 

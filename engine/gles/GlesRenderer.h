@@ -19,7 +19,7 @@ namespace engine {
 // Pictures keep straight alpha; opaque parts of large pictures are drawn unblended.
 class GlesRenderer : public Renderer {
   public:
-    GlesRenderer() = default;
+    GlesRenderer();
     // Deletes its GL objects: the context must still be current (or be gone, after contextLost).
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
@@ -43,8 +43,9 @@ class GlesRenderer : public Renderer {
     // Copies the last frame drawn into a picture onto the current surface of width × height pixels.
     void showFrame(int width, int height);
 
-    // Draw calls of the last frame ended.
+    // Draw calls of the last frame ended, and the pictures and colours it drew with them.
     std::size_t drawCallsLastFrame() const { return _lastFrameDrawCalls; }
+    std::size_t drawsLastFrame() const { return _lastFrameDraws; }
     std::uint64_t drawCalls() const { return _drawCalls; }
     GlesTextures& getTextures() { return _textures; }
 
@@ -76,7 +77,7 @@ class GlesRenderer : public Renderer {
     void pushTarget(const Target& target, const Color4B& clear);
     void popTarget();
     void bindTarget(const Target& target);
-    void add(GLuint texture, Blending blending, const std::vector<QuadVertex>& vertices);
+    void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices);
     void flush();
     bool makePicture(Picture& picture, int width, int height);
     void deletePicture(Picture& picture);
@@ -88,7 +89,7 @@ class GlesRenderer : public Renderer {
     GlesProgram _program;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
-    GLuint _white = 0; // a texel for solid colours
+    Texture2D* _white; // a texel for solid colours, drawn as pictures are
     GlesTextures _textures;
 
     std::vector<Target> _targets;
@@ -107,6 +108,8 @@ class GlesRenderer : public Renderer {
     std::uint64_t _drawCalls = 0;
     std::uint64_t _drawCallsAtFrameStart = 0;
     std::size_t _lastFrameDrawCalls = 0;
+    std::size_t _draws = 0; // in the frame being drawn
+    std::size_t _lastFrameDraws = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
 };

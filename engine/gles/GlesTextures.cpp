@@ -1,6 +1,7 @@
 #include "engine/gles/GlesTextures.h"
 
 #include "engine/base/Log.h"
+#include "engine/gles/GlesObjects.h"
 #include "engine/image/Texture2D.h"
 
 #include <GLES2/gl2ext.h>
@@ -46,23 +47,20 @@ void GlesTextures::setUnpackRows(bool canSkipRows) {
 bool GlesTextures::make(Entry& entry, int width, int height) {
     if (_unpackRows < 0)
         _unpackRows = hasExtension("GL_EXT_unpack_subimage") ? 1 : 0;
-    glGenTextures(1, &entry.name);
-    if (entry.name == 0)
-        return false;
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &entry.name);
-        entry.name = 0;
-        return false;
-    }
     entry.width = width;
     entry.height = height;
     entry.version = 0;
+    if (GlesAtlas::takes(width, height)) {
+        const std::optional<GlesAtlas::Slot> slot = _atlas.place(width, height);
+        if (!slot)
+            return false;
+        entry.slot = *slot;
+        entry.name = _atlas.pageName(slot->page);
+        return true;
+    }
+    entry.name = makeGlTexture(width, height, GL_LINEAR);
+    if (entry.name == 0)
+        return false;
     _residentBytes += bytesOf(width, height);
     return true;
 }
@@ -91,7 +89,14 @@ void GlesTextures::upload(const Texture2D& texture, const PixelRect& region) {
     _lastUpload = region;
 }
 
-GLuint GlesTextures::textureFor(const Texture2D& texture) {
+GlesTextures::Place GlesTextures::placeOf(const Entry& entry) const {
+    if (entry.slot.page < 0)
+        return {entry.name};
+    const float side = static_cast<float>(GlesAtlas::kPageSide);
+    return {entry.name, entry.slot.x / side, entry.slot.y / side, entry.width / side, entry.height / side};
+}
+
+GlesTextures::Place GlesTextures::textureFor(const Texture2D& texture, bool unscaled) {
     _lastUpload = {};
     const int width = texture.getPixelsWide();
     const int height = texture.getPixelsHigh();
@@ -105,31 +110,51 @@ GLuint GlesTextures::textureFor(const Texture2D& texture) {
         if (!make(made, width, height)) {
             Log::error("gles", "cannot make a texture of " + std::to_string(width) + "x" +
                                    std::to_string(height) + " pixels");
-            return 0;
+            return {};
         }
         found = _entries.emplace(texture.getId(), made).first;
     }
     Entry& entry = found->second;
     entry.lastFrame = _frame;
     entry.lastSeconds = _clock();
-    glBindTexture(GL_TEXTURE_2D, entry.name);
     if (entry.version != texture.getVersion()) {
         const PixelRect changed = texture.changedSince(entry.version).clippedTo(width, height);
-        if (!changed.isEmpty())
+        if (!changed.isEmpty() && entry.slot.page >= 0) {
+            _atlas.upload(entry.slot, texture, changed);
+            _uploadedBytes += changed.area() * 4;
+            _lastUpload = changed;
+        } else if (!changed.isEmpty()) {
+            glBindTexture(GL_TEXTURE_2D, entry.name);
             upload(texture, changed);
+        }
         entry.version = texture.getVersion();
     }
-    return entry.name;
+    if (entry.slot.page < 0 && entry.nearest != unscaled) {
+        entry.nearest = unscaled;
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        const GLint filter = unscaled ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return placeOf(entry);
 }
 
-GLuint GlesTextures::outdatedCopy(const Texture2D& texture) const {
+GLuint GlesTextures::textureChanges(const Texture2D& texture, bool unscaled) const {
     const auto found = _entries.find(texture.getId());
-    return found != _entries.end() && found->second.version != texture.getVersion() ? found->second.name : 0;
+    if (found == _entries.end())
+        return 0;
+    const Entry& entry = found->second;
+    const bool refiltered = entry.slot.page < 0 && entry.nearest != unscaled;
+    return entry.version != texture.getVersion() || refiltered ? entry.name : 0;
 }
 
 void GlesTextures::free(std::unordered_map<std::uint64_t, Entry>::iterator entry) {
-    glDeleteTextures(1, &entry->second.name);
-    _residentBytes -= bytesOf(entry->second.width, entry->second.height);
+    if (entry->second.slot.page >= 0) {
+        _atlas.free(entry->second.slot);
+    } else {
+        glDeleteTextures(1, &entry->second.name);
+        _residentBytes -= bytesOf(entry->second.width, entry->second.height);
+    }
     _entries.erase(entry);
 }
 
@@ -141,14 +166,14 @@ void GlesTextures::endFrame() {
             free(it);
         it = next;
     }
-    if (_residentBytes > kBudgetBytes) {
+    if (residentBytes() > kBudgetBytes) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> byUse; // last frame, texture id
         for (const auto& [id, entry] : _entries)
             if (entry.lastFrame != _frame)
                 byUse.emplace_back(entry.lastFrame, id);
         std::sort(byUse.begin(), byUse.end());
         for (const auto& [frame, id] : byUse) {
-            if (_residentBytes <= kBudgetBytes)
+            if (residentBytes() <= kBudgetBytes)
                 break;
             free(_entries.find(id));
         }
@@ -159,10 +184,12 @@ void GlesTextures::endFrame() {
 void GlesTextures::release() {
     while (!_entries.empty())
         free(_entries.begin());
+    _atlas.release();
 }
 
 void GlesTextures::forget() {
     _entries.clear();
+    _atlas.forget();
     _residentBytes = 0;
     if (!_unpackRowsSet)
         _unpackRows = -1; // the next context may offer other extensions

@@ -1,4 +1,4 @@
-#include "paint/PaintFixture.h"
+#include "paint/PaintedFace.h"
 
 #include "engine/gles/EglContext.h"
 #include "engine/gles/GlesRenderer.h"
@@ -7,31 +7,20 @@
 
 namespace {
 
-// A black 8 x 8 face painted white by a copy brush of radius 2, drawn by the GLES renderer.
-class GlesPaintUploadTest : public PaintFixture {
+// The painted face drawn by the GLES renderer.
+class GlesPaintUploadTest : public PaintedFaceTest {
   protected:
     void SetUp() override {
-        PaintFixture::SetUp();
+        PaintedFaceTest::SetUp();
         std::string error;
         context = engine::EglContext::create(8, 8, error);
         ASSERT_NE(context, nullptr) << error;
         renderer = std::make_unique<engine::GlesRenderer>();
-        writePicture("face.png", 8, 8, plainBytes(8, 8, 0, 0, 0, 255));
-        writePicture("white.png", 8, 8, plainBytes(8, 8, 255, 255, 255, 255));
-        sprite = engine::Sprite::create("face.png");
-        sprite->retain();
-        surface = &probe();
-        surface->addDrawImage(sprite, "face.png", "white.png", "", DRAW_COPY, 2, false);
     }
     void TearDown() override {
-        sprite->release();
         renderer.reset();
         context.reset();
-        PaintFixture::TearDown();
-    }
-    void paintAt(float x, float y) {
-        surface->onMovedTouch({x, y}, true);
-        surface->update(0.05f);
+        PaintedFaceTest::TearDown();
     }
     // The face's picture drawn unscaled over the whole frame, read back.
     std::vector<std::uint8_t> drawFace() {
@@ -46,8 +35,6 @@ class GlesPaintUploadTest : public PaintFixture {
 
     std::unique_ptr<engine::EglContext> context;
     std::unique_ptr<engine::GlesRenderer> renderer;
-    engine::Sprite* sprite = nullptr;
-    PaintProbe* surface = nullptr;
 };
 
 TEST_F(GlesPaintUploadTest, AStrokeUploadsOnlyWhatItPainted) {
