@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The audio engine: background music and effects by file name. The backend is chosen by the runner.
+// The audio engine: background music and effects by file name. The backend is installed at start-up
+// (engine/openal's installGameSoundOutput on the desktop and the phone).
 class AudioEngine {
   public:
     virtual ~AudioEngine() = default;

@@ -66,7 +66,7 @@ std::string findLayout(const std::vector<std::uint8_t>& bytes, WavLayout& layout
         return bytes.empty() ? "the file is empty" : "it is not a RIFF/WAVE file";
     bool haveFormat = false;
     std::size_t at = 12;
-    while (bytes.size() - at >= 8) {
+    while (at <= bytes.size() && bytes.size() - at >= 8) { // a last odd chunk may lack its pad byte
         const std::uint8_t* chunk = bytes.data() + at;
         const std::uint32_t size = read32(chunk + 4);
         const std::size_t body = at + 8;

@@ -43,8 +43,7 @@ class Mp3Stream : public SoundStream {
             std::size_t done = 0;
             const int status = mpg123_read(_handle.get(), at + got, want - got, &done);
             got += done;
-            // The whole file was fed: needing more is its end, as is a damaged frame. A new rate
-            // mid-file goes on at the first (the samples stay 16-bit at the channels asked for).
+            // The whole file was fed: needing more is its end, as is a damaged frame.
             if (status != MPG123_NEW_FORMAT && (status != MPG123_OK || done == 0))
                 _over = true;
         }
@@ -95,6 +94,9 @@ std::unique_ptr<SoundStream> openMp3(std::vector<std::uint8_t> bytes, std::strin
         error = "no MPEG audio frame in it";
         return nullptr;
     }
+    // Held to the first frame's format: a file that changes it mid-way is converted, not misread.
+    mpg123_format_none(handle.get());
+    mpg123_format(handle.get(), rate, channels, MPG123_ENC_SIGNED_16);
     auto stream =
         std::make_unique<Mp3Stream>(std::move(handle), std::move(bytes), channels, static_cast<int>(rate));
     stream->rewind();

@@ -220,7 +220,7 @@ void OpenAlAudioEngine::stopAllEffects() {
 
 void OpenAlAudioEngine::pauseAllEffects() {
     for (auto& [id, voice] : _effects)
-        if (stateOf(voice.source) == AL_PLAYING) {
+        if (stateOf(voice.source) == AL_PLAYING || isHeldByOutput(voice.source)) {
             alSourcePause(voice.source);
             voice.heldByGame = true;
         }
@@ -231,7 +231,7 @@ void OpenAlAudioEngine::resumeAllEffects() {
     for (auto& [id, voice] : _effects)
         if (voice.heldByGame) {
             voice.heldByGame = false;
-            if (std::find(_heldByOutput.begin(), _heldByOutput.end(), voice.source) == _heldByOutput.end())
+            if (!isHeldByOutput(voice.source))
                 alSourcePlay(voice.source);
         }
     RecordingAudioEngine::resumeAllEffects();
@@ -339,7 +339,7 @@ void OpenAlAudioEngine::pauseBackgroundMusic() {
 void OpenAlAudioEngine::resumeBackgroundMusic() {
     if (_music.paused) {
         _music.paused = false;
-        if (std::find(_heldByOutput.begin(), _heldByOutput.end(), _music.source) == _heldByOutput.end())
+        if (!isHeldByOutput(_music.source))
             alSourcePlay(_music.source);
     }
     RecordingAudioEngine::resumeBackgroundMusic();
@@ -371,11 +371,21 @@ void OpenAlAudioEngine::pauseOutput() {
         hold(voice.source);
 }
 
+bool OpenAlAudioEngine::isHeldByOutput(ALuint source) const {
+    return std::find(_heldByOutput.begin(), _heldByOutput.end(), source) != _heldByOutput.end();
+}
+
 void OpenAlAudioEngine::resumeOutput() {
-    for (ALuint source : _heldByOutput)
-        if (source != _music.source || !_music.paused)
-            alSourcePlay(source);
+    // What the game paused meanwhile stays paused.
+    std::vector<ALuint> held = std::move(_heldByOutput);
     _heldByOutput.clear();
+    if (_music.paused)
+        std::erase(held, _music.source);
+    for (const auto& [id, voice] : _effects)
+        if (voice.heldByGame)
+            std::erase(held, voice.source);
+    for (ALuint source : held)
+        alSourcePlay(source);
 }
 
 void OpenAlAudioEngine::update(float dt) {

@@ -89,6 +89,7 @@ class OpenAlAudioEngine : public RecordingAudioEngine {
     void haltMusic();
     void streamMusic();
     void renderLoopback(float dt);
+    bool isHeldByOutput(ALuint source) const;
 
     ALCdevice* _device;
     ALCcontext* _context;

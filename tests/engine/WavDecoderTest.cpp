@@ -99,6 +99,7 @@ const DamagedCase kDamaged[] = {
     {"cut_before_the_data", {1, 22050, 16}, "no data chunk", 36},
     {"samples_before_the_format", {1, 22050, 16, 0.1, 441, 0.5, 1, -1, -1, true}, "samples come before"},
     {"no_samples", {1, 22050, 16, 0.0}, "no samples"},
+    {"cut_after_an_odd_chunk", {1, 22050, 16, 0.1, 441, 0.5, 1, -1, -1, false, true}, "no format chunk", 25},
     {"not_riff", {}, "not a RIFF/WAVE file", 0},
     {"empty", {}, "the file is empty", 0},
 };

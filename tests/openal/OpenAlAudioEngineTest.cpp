@@ -178,6 +178,24 @@ TEST_F(OpenAlAudio, TheGamesPausesHoldMusicAndEffectsApart) {
     EXPECT_NEAR(toneAmplitude(part(frames(30), 1, 30), 1000, kRate), 0.4 * kCentreGain, 0.03);
 }
 
+TEST_F(OpenAlAudio, WhatTheGamePausesInTheBackgroundStaysPausedAfterIt) {
+    write("music.wav", WavSpec{1, 22050, 16, 2.0, 300, 0.4});
+    write("hum.wav", WavSpec{1, 22050, 16, 0.1, 1000, 0.4});
+    audio->playBackgroundMusic("music.wav", true);
+    audio->playEffect("hum.wav", true, 1.0f, 0.0f, 1.0f);
+    frames(5);
+    audio->pauseOutput();
+    audio->pauseAllEffects();
+    audio->pauseBackgroundMusic();
+    audio->resumeOutput();
+    frames(1);
+    EXPECT_EQ(peak(frames(20)), 0.0f);
+    audio->resumeBackgroundMusic();
+    std::vector<float> music = frames(30);
+    EXPECT_NEAR(toneAmplitude(part(music, 1, 30), 300, kRate), 0.4 * kCentreGain, 0.03);
+    EXPECT_LT(toneAmplitude(part(music, 1, 30), 1000, kRate), 0.01);
+}
+
 struct BadSound {
     const char* name;
     const char* file;

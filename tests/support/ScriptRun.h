@@ -24,8 +24,8 @@ struct ScriptRunOptions {
     int rewardCount = 0;
     std::string photoDir; // empty: "photos" in the run's folder
     // Plays through the OpenAL backend on its loopback device, as VELVIRA_AUDIO_CAPTURE does: each
-    // frame renders exactly its 1/60 s of sound (800 samples at 48 kHz) after the frame's game, so a
-    // sound started in frame N is heard from the first sample of frame N's block.
+    // frame renders exactly its 1/60 s of sound (800 samples at 48 kHz) after the frame's game, so
+    // what a frame starts is heard from the first sample of that frame's block.
     bool hearSound = false;
 };
 
@@ -37,7 +37,9 @@ struct ScriptRun {
     nlohmann::json events = nlohmann::json::array();
     // Nodes still alive once the run had ended and shut the game down: what the game kept past its end.
     std::size_t nodesLeft = 0;
-    // What was heard, when the options asked for it: frame N's sound is at N / 60 s to (N + 1) / 60 s.
+    // What was heard, when the options asked for it. The frame that takes the game's clock from t to
+    // t + 1/60 s renders the samples from t to t + 1/60 s: a sound whose event says t starts within a
+    // frame of t (touches are handled at a frame's start, timers and actions at its end).
     Mix sound;
     // Where the script's relative files were written; kept while this result lives.
     std::shared_ptr<TempFolder> folder;
