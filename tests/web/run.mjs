@@ -91,8 +91,13 @@ function summary(numbers) {
 
 async function playDemo(browser, origin) {
     const { page, errors } = await openPage(browser, `${origin}/?script=demo.script&seed=1`);
-    const timings = await page.evaluate(() => window.velviraPage.timings);
-    console.log(`load: game ready ${timings.ready.toFixed(0)} ms after the page started`);
+    await page.waitForFunction(() => window.velviraPage.timings.firstFrame !== null, { timeout: 60000 });
+    const timings = await page.evaluate(() => ({
+        ...window.velviraPage.timings,
+        navigation: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
+    }));
+    console.log(`load: page ready ${timings.navigation.toFixed(0)} ms after navigation, game started ` +
+                `${timings.ready.toFixed(0)} ms after the page's script, first frame at ${timings.firstFrame.toFixed(0)} ms`);
     await page.waitForFunction(() => window.velviraPage.script || window.velviraPage.ended,
                                { timeout: 300000, polling: 250 });
     const outcome = await page.evaluate(() => ({ script: window.velviraPage.script, ended: window.velviraPage.ended }));
