@@ -12,6 +12,7 @@ import { serveFolder } from '../../web/serve.mjs';
 
 import fs from 'node:fs';
 import path from 'node:path';
+import { PNG } from 'pngjs';
 
 const options = parseArguments(process.argv.slice(2));
 const failures = [];
@@ -92,12 +93,9 @@ function summary(numbers) {
 async function playDemo(browser, origin) {
     const { page, errors } = await openPage(browser, `${origin}/?script=demo.script&seed=1`);
     await page.waitForFunction(() => window.velviraPage.timings.firstFrame !== null, { timeout: 60000 });
-    const timings = await page.evaluate(() => ({
-        ...window.velviraPage.timings,
-        navigation: performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd,
-    }));
-    console.log(`load: page ready ${timings.navigation.toFixed(0)} ms after navigation, game started ` +
-                `${timings.ready.toFixed(0)} ms after the page's script, first frame at ${timings.firstFrame.toFixed(0)} ms`);
+    const timings = await page.evaluate(() => window.velviraPage.timings);
+    console.log(`load: the game's files loaded and compiled ${timings.ready.toFixed(0)} ms after the page ` +
+                `was opened, its first frame at ${timings.firstFrame.toFixed(0)} ms`);
     await page.waitForFunction(() => window.velviraPage.script || window.velviraPage.ended,
                                { timeout: 300000, polling: 250 });
     const outcome = await page.evaluate(() => ({ script: window.velviraPage.script, ended: window.velviraPage.ended }));
@@ -162,12 +160,41 @@ async function pagePoint(page, world) {
     }, world);
 }
 
+// The canvas as the page shows it, through the browser's own screenshot.
+async function canvasPicture(page) {
+    const canvas = await page.$('#canvas');
+    return PNG.sync.read(Buffer.from(await canvas.screenshot({ type: 'png' })));
+}
+
+// Pixels of the title that no particle or butterfly reaches: the curtain left and right.
+const kSteadyTitlePoints = [[40, 40], [700, 500]];
+
+function steadyPixels(picture) {
+    return kSteadyTitlePoints.map(([x, y]) => [...picture.data.subarray((y * picture.width + x) * 4, (y * picture.width + x) * 4 + 3)]);
+}
+
+// The browser takes the WebGL context away and gives it back: the title is drawn as before.
+async function contextComesBack(page) {
+    await new Promise((resolve) => setTimeout(resolve, 1500)); // past the title's fade-in
+    const before = steadyPixels(await canvasPicture(page));
+    await page.evaluate(() => new Promise((resolve) => {
+        const lose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+        lose.loseContext();
+        setTimeout(() => { lose.restoreContext(); setTimeout(resolve, 500); }, 300);
+    }));
+    const after = steadyPixels(await canvasPicture(page));
+    const same = before.every((pixel, i) => pixel.every((v, c) => Math.abs(v - after[i][c]) <= 2));
+    check(same && before.some((pixel) => pixel.some((v) => v > 20)),
+          `the title is drawn again after the WebGL context was lost and given back (${JSON.stringify(before)} then ${JSON.stringify(after)})`);
+}
+
 async function clickStart(browser, origin) {
     const { page, errors } = await openPage(browser, `${origin}/?seed=1`);
     await page.waitForFunction(() => Module.ccall('velvira_node_centre', 'string', ['string'], ['begin2_start']) !== '',
                                { timeout: 60000, polling: 100 });
     const before = await dumpedState(page);
     check(screenOf(before) === 'StartScene', `the title is on stage before the click (${screenOf(before)})`);
+    await contextComesBack(page);
     const centre = (await page.evaluate(() => Module.ccall('velvira_node_centre', 'string', ['string'], ['begin2_start'])))
         .split(' ').map(Number);
     const at = await pagePoint(page, centre);
@@ -183,19 +210,31 @@ async function clickStart(browser, origin) {
     await page.close();
 }
 
-// Without the autoplay switch the browser holds the sound until the player touches the page.
+// Without the autoplay switch the browser holds the sound until the player touches the page. Puppeteer's
+// evaluate counts as a gesture, so until the click the page is only asked through the debugging protocol.
 async function soundWaitsForGesture(origin) {
     const browser = await launchBrowser(options.chromium, { autoplay: false });
     try {
-        const { page } = await openPage(browser, `${origin}/?seed=1`);
-        const state = () => page.evaluate(() => AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none');
-        const before = await state();
+        const page = await browser.newPage();
+        const cdp = await page.createCDPSession();
+        const ask = async (expression) =>
+            (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+        const soundState = "typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'";
+        await page.goto(`${origin}/?seed=1`, { waitUntil: 'load' });
+        let before = 'none';
+        for (let tries = 0; before === 'none' && tries < 300; ++tries) {
+            await new Promise((resolve) => setTimeout(resolve, 200));
+            before = await ask(soundState);
+        }
+        const touched = await ask('navigator.userActivation.hasBeenActive');
         await page.mouse.click(5, 5);
-        await page.waitForFunction(() => AL.currentCtx && AL.currentCtx.audioCtx.state === 'running',
-                                   { timeout: 10000 }).catch(() => {});
-        const after = await state();
-        check(before === 'suspended' && after === 'running',
-              `the sound starts at the first gesture (before: ${before}, after: ${after})`);
+        let after = before;
+        for (let tries = 0; after !== 'running' && tries < 50; ++tries) {
+            await new Promise((resolve) => setTimeout(resolve, 200));
+            after = await ask(soundState);
+        }
+        check(!touched && before === 'suspended' && after === 'running',
+              `the sound starts at the first gesture (before: ${before}${touched ? ', the page already touched' : ''}, after: ${after})`);
     } finally {
         await browser.close();
     }

@@ -4,7 +4,6 @@
 'use strict';
 
 (function () {
-    const started = performance.now();
     const byId = (id) => document.getElementById(id);
 
     // ?script=demo.script&seed=1&window=768x1024&reward-count=2: the game's options of the same names.
@@ -25,7 +24,7 @@
 
     let noticeTimer = 0;
     const page = {
-        // Milliseconds from the page's start: the game's files loaded and its main() run, its first frame.
+        // Milliseconds since the page was opened: the game's files loaded and compiled, its first frame.
         timings: { ready: null, firstFrame: null },
         // Set when the address's script has been played: { error } (empty when it went well).
         script: null,
@@ -77,9 +76,9 @@
             }
         },
         onRuntimeInitialized() {
-            page.timings.ready = performance.now() - started;
+            page.timings.ready = performance.now();
             byId('loading').hidden = true;
-            requestAnimationFrame(() => { page.timings.firstFrame = performance.now() - started; });
+            requestAnimationFrame(() => { page.timings.firstFrame = performance.now(); });
         },
         onAbort(what) {
             page.gameEnded('Velvira stopped: ' + what);
