@@ -14,7 +14,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
+#include <ctime>
 #include <filesystem>
 
 using namespace engine;
@@ -72,7 +72,8 @@ WebGame::~WebGame() {
 bool WebGame::launch(std::string& error) {
     // Without a seed the clock picks one; the page's log says which, so that the run can be played again.
     const std::uint32_t seed = _options.seed.value_or(
-        static_cast<std::uint32_t>(std::fmod(emscripten_get_now() * 1000.0, 4294967296.0)));
+        static_cast<std::uint32_t>(std::time(nullptr)) ^
+        static_cast<std::uint32_t>(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)));
     if (!_options.seed)
         emscripten_log(EM_LOG_CONSOLE, "velvira: seed %u (add seed=%u to the address to play this run again)",
                        seed, seed);

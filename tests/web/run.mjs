@@ -91,6 +91,12 @@ function summary(numbers) {
 }
 
 async function playDemo(browser, origin) {
+    // The photo the demo saves is offered as a download: it lands here.
+    const downloads = path.resolve(options.out, 'downloads');
+    fs.rmSync(downloads, { recursive: true, force: true });
+    fs.mkdirSync(downloads, { recursive: true });
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
     const { page, errors } = await openPage(browser, `${origin}/?script=demo.script&seed=1`);
     await page.waitForFunction(() => window.velviraPage.timings.firstFrame !== null, { timeout: 60000 });
     const timings = await page.evaluate(() => window.velviraPage.timings);
@@ -131,6 +137,12 @@ async function playDemo(browser, origin) {
                                        path.join(options.out, name.replace(/\.png$/, '.diff.png')));
         check(result.ok, `${name}: ${result.description}`);
     }
+    const photo = path.join(downloads, 'velvira-0001.png');
+    for (let tries = 0; !fs.existsSync(photo) && tries < 25; ++tries)
+        await new Promise((resolve) => setTimeout(resolve, 200));
+    const photoBytes = fs.existsSync(photo) ? fs.readFileSync(photo) : Buffer.alloc(0);
+    check(photoBytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])),
+          `the saved photo is offered as a download (${fs.readdirSync(downloads).join(', ') || 'none'})`);
     // The comparison tells moments apart: the title is not the logo.
     const control = comparePictures(path.join(options.out, 'title.png'), path.join(options.desktopShots, 'logo.png'));
     check(!control.ok, `the comparison sees the title differ from the logo (${control.description})`);
