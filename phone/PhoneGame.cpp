@@ -3,6 +3,7 @@
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <random>
 
 using namespace engine;
 
@@ -34,7 +36,9 @@ class PhoneGame::RenderingCall {
     RenderingCall(PhoneGame& game, const char* call)
         : _game(game), _entered(!game._inRenderingCall.exchange(true)) {
         if (!_entered)
-            refuse(call, "called while another thread is inside the library's rendering side: refused");
+            refuse(call,
+                   "called while another call of the rendering side runs (on another thread, or this call "
+                   "made from inside it): refused");
     }
     ~RenderingCall() {
         if (_entered)
@@ -95,6 +99,8 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
         files.setAssetRoot(assetPath);
     }
     MainThreadQueue::getInstance().bindToCurrentThread();
+    // Every start plays as the first one in a fresh process does.
+    Random::seed(std::mt19937::default_seed);
     Director& director = Director::getInstance();
     director.setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
     // The host draws once a frame, after the game's steps of that frame.
@@ -174,10 +180,10 @@ void PhoneGame::shutdown() {
 }
 
 std::optional<std::string> PhoneGame::describeState() {
-    if (!MainThreadQueue::getInstance().isMainThread())
+    if (!isRunning("nativeDescribeState") || !MainThreadQueue::getInstance().isMainThread())
         return std::nullopt;
     RenderingCall inside(*this, "nativeDescribeState");
-    if (!inside || !isRunning("nativeDescribeState"))
+    if (!inside)
         return std::nullopt;
     return describeScreenState() + "density=" + std::to_string(_density) + "\n";
 }
