@@ -11,7 +11,9 @@ execute_process(COMMAND ${ZIP} -q -r -n .png ${PACKAGE} assets WORKING_DIRECTORY
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "cannot pack ${ASSETS} into ${PACKAGE}")
 endif()
-execute_process(COMMAND ${JAVA} -Xcheck:jni -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS} ${PACKAGE}
+# A host that loads the library by name (System.loadLibrary) finds it in its folder.
+get_filename_component(library_folder ${LIBRARY} DIRECTORY)
+execute_process(COMMAND ${JAVA} -Xcheck:jni -Djava.library.path=${library_folder} -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS} ${PACKAGE}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 message("${out}${err}")
 if(NOT status EQUAL 0)
