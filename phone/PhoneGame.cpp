@@ -119,7 +119,8 @@ void PhoneGame::surfaceCreated() {
     RenderingCall inside(*this, "nativeSurfaceCreated");
     if (!inside || !isRunning("nativeSurfaceCreated"))
         return;
-    // A new surface comes with a new GL context: whatever the old one held is gone.
+    // A new surface comes with a new GL context: whatever the old one held is gone, and the renderer
+    // rebuilds it from the engine's pixels on its next draw.
     if (GLView* view = Director::getInstance().getOpenGLView())
         view->getRenderer().contextLost();
 }
