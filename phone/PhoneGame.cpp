@@ -84,6 +84,10 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
         refuse("nativeStart", "the game is running already: refused");
         return;
     }
+    if (assetPath.empty()) {
+        refuse("nativeStart", "no asset path: the game is not started");
+        return;
+    }
     if (!viewSizeIsSane("nativeStart", width, height)) {
         refuse("nativeStart", "the game is not started");
         return;

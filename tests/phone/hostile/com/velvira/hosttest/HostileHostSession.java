@@ -52,6 +52,8 @@ public final class HostileHostSession {
             badStart(-768, 1024),
             badStart(15, 1024),
             badStart(768, 8193),
+            new Case("a start with no asset path", () -> GameEngine.nativeStart(null, null, 768, 1024),
+                     "GameEngine.nativeStart: no asset path: the game is not started"),
             new Case("a start from no archive", () -> GameEngine.nativeStart(assets + "/none.apk", "assets", 768, 1024),
                      "cannot open the archive \"" + assets + "/none.apk\""),
         };
