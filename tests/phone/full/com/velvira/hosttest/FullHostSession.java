@@ -22,7 +22,8 @@ import java.util.Arrays;
  * A short game session against a host that has every method: the logo, the title, the skin-care
  * room, the banner and reward call-backs (also from another thread), the back key, two photos (the
  * host first without a path, then with one full of non-ASCII characters) and the lifecycle.
- * Arguments: the library, the asset pack, an empty folder for the photos.
+ * Arguments: the library, the asset pack, an empty folder for the photos, the pack in a zip archive (not
+ * used here) and the tests' EGL surface library.
  */
 public final class FullHostSession {
     private static final byte[] PNG_SIGNATURE = {(byte) 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -30,7 +31,7 @@ public final class FullHostSession {
     private FullHostSession() {}
 
     public static void main(String[] args) {
-        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2]), args[3]));
+        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2]), args[4]));
     }
 
     /** Pixels of the title screen that no particle or butterfly reaches, as the desktop draws them. */
