@@ -1,5 +1,7 @@
 #include "engine/gles/EglContext.h"
 
+#include "engine/platform/DriverLibraries.h"
+
 #include <EGL/eglext.h>
 
 #include <cstring>
@@ -41,6 +43,13 @@ EGLDisplay surfacelessDisplay(std::string& error) {
 } // namespace
 
 std::unique_ptr<EglContext> EglContext::create(int width, int height, std::string& error) {
+    const std::vector<std::string> librariesBefore = loadedLibraries();
+    std::unique_ptr<EglContext> made = createWithDriver(width, height, error);
+    keepLibrariesLoadedSince(librariesBefore);
+    return made;
+}
+
+std::unique_ptr<EglContext> EglContext::createWithDriver(int width, int height, std::string& error) {
     EGLDisplay display = surfacelessDisplay(error);
     if (display == EGL_NO_DISPLAY)
         return nullptr;

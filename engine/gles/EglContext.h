@@ -24,6 +24,8 @@ class EglContext {
 
   private:
     EglContext() = default;
+    // What create does while the driver libraries it loads are noted.
+    static std::unique_ptr<EglContext> createWithDriver(int width, int height, std::string& error);
 
     EGLDisplay _display = EGL_NO_DISPLAY;
     EGLContext _context = EGL_NO_CONTEXT;

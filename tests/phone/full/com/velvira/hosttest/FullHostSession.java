@@ -23,7 +23,8 @@ import java.util.Arrays;
  * room, the banner and reward call-backs (also from another thread), the back key, two photos (the
  * host first without a path, then with one full of non-ASCII characters) and the lifecycle, heard
  * through the sound the library renders (VELVIRA_AUDIO_CAPTURE).
- * Arguments: the library, the asset pack, an empty folder for the photos, the tests' EGL surface library.
+ * Arguments: the library, the asset pack, an empty folder for the photos, the pack in a zip archive (not
+ * used here) and the tests' EGL surface library.
  */
 public final class FullHostSession {
     private static final byte[] PNG_SIGNATURE = {(byte) 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -31,7 +32,7 @@ public final class FullHostSession {
     private FullHostSession() {}
 
     public static void main(String[] args) {
-        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2]), args[3]));
+        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2]), args[4]));
     }
 
     /** Pixels of the title screen that no particle or butterfly reaches, as the desktop draws them. */
