@@ -12,8 +12,8 @@ jobs=4
 # Debian's emscripten finds its JavaScript tools (acorn, terser) only here.
 export NODE_PATH=/usr/share/nodejs
 
-# Source packages, in build order (libpng needs zlib).
-packages=(zlib libpng1.6 pugixml libdeflate mpg123)
+# Source packages, in build order (libpng and libzip need zlib).
+packages=(zlib libpng1.6 pugixml libdeflate mpg123 libzip)
 
 # What needs no building: nlohmann-json is headers only, and the OpenAL headers are Debian's (OpenAL
 # Soft's, with the extensions the audio backend asks for; emscripten implements the same functions). The
@@ -47,8 +47,8 @@ for header in /usr/include/nlohmann/json.hpp /usr/include/AL/alext.h; do
     fi
 done
 
-# A library is built again when its recipe (below, between the markers) changes.
-recipe_hash=$(sed -n '/^# Recipes:/,/^# End of the recipes/p' "$0" | sha1sum | cut -c1-12)
+# A library is built again when its recipe (its build_<package> function below) changes.
+recipe_hash() { declare -f "build_$1" cmake_build | sha1sum | cut -c1-12; }
 stamp_of() { echo "$prefix/.built/$1"; }
 source_version() { apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ { print $2; exit }'; }
 
@@ -75,39 +75,13 @@ have_sources() {
 all_built() {
     local p
     for p in "${packages[@]}"; do
-        [ -f "$(stamp_of "$p")" ] && grep -q " $recipe_hash\$" "$(stamp_of "$p")" || return 1
+        [ -f "$(stamp_of "$p")" ] && grep -q " $(recipe_hash "$p")\$" "$(stamp_of "$p")" || return 1
     done
 }
 
-if ! have_sources; then
-    # Built before, from sources apt no longer lists: nothing to compare the versions with.
-    if all_built; then
-        install_without_building
-        echo "web-deps: all built in $prefix"
-        exit 0
-    fi
-    list=/etc/apt/sources.list.d/velvira-deb-src.sources
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "web-deps: adding the Debian source entries ($list)"
-        deb_src_entries >"$list.tmp"
-        if grep -q '^deb-src ' "$list.tmp"; then
-            mv "$list.tmp" "${list%.sources}.list"
-        else
-            mv "$list.tmp" "$list"
-        fi
-        apt-get update -qq
-    else
-        echo "The Debian source packages are not available to apt. As root, run:" >&2
-        echo "  scripts/web-deps.sh   (it adds the deb-src entries itself), or by hand:" >&2
-        echo "  sudo sh -c 'sed -n \"s/^Types: deb\$/Types: deb-src/;p\" /etc/apt/sources.list.d/debian.sources > $list'" >&2
-        echo "  sudo apt-get update" >&2
-        exit 1
-    fi
-    have_sources || { echo "web-deps.sh: apt still has no source for ${packages[*]}" >&2; exit 1; }
-fi
+common_flags="-O2 -fexceptions"
 
 # Recipes: one build_<package> function each, into $prefix.
-common_flags="-O2 -fexceptions"
 mkdir -p "$prefix/.built" "$deps/src" "$deps/log"
 
 # Runs a build step with its output in the package's log, shown when the step fails.
@@ -188,12 +162,47 @@ build_mpg123() {
     logged emmake make install
 }
 
+# Only what reads the pack from an archive: no other compression, no encryption, no tools.
+build_libzip() {
+    # CMake cannot run emscripten's programs to measure off_t: 64 bits, as in every emscripten build.
+    cmake_build "$1" -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_OFF_T=8 -DZLIB_ROOT="$prefix" -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+        -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+        -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
+}
+
 # End of the recipes.
+
+if ! have_sources; then
+    # Built before, from sources apt no longer lists: nothing to compare the versions with.
+    if all_built; then
+        install_without_building
+        echo "web-deps: all built in $prefix"
+        exit 0
+    fi
+    list=/etc/apt/sources.list.d/velvira-deb-src.sources
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "web-deps: adding the Debian source entries ($list)"
+        deb_src_entries >"$list.tmp"
+        if grep -q '^deb-src ' "$list.tmp"; then
+            mv "$list.tmp" "${list%.sources}.list"
+        else
+            mv "$list.tmp" "$list"
+        fi
+        apt-get update -qq
+    else
+        echo "The Debian source packages are not available to apt. As root, run:" >&2
+        echo "  scripts/web-deps.sh   (it adds the deb-src entries itself), or by hand:" >&2
+        echo "  sudo sh -c 'sed -n \"s/^Types: deb\$/Types: deb-src/;p\" /etc/apt/sources.list.d/debian.sources > $list'" >&2
+        echo "  sudo apt-get update" >&2
+        exit 1
+    fi
+    have_sources || { echo "web-deps.sh: apt still has no source for ${packages[*]}" >&2; exit 1; }
+fi
 
 for package in "${packages[@]}"; do
     stamp=$(stamp_of "$package")
     version=$(source_version "$package")
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version $recipe_hash" ]; then
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version $(recipe_hash "$package")" ]; then
         continue
     fi
     echo "web-deps: building $package $version with emscripten"
@@ -201,7 +210,7 @@ for package in "${packages[@]}"; do
     : >"$log"
     fetch "$package" "$version"
     (set -e; "build_$package" "$folder")
-    echo "$version $recipe_hash" >"$stamp"
+    echo "$version $(recipe_hash "$package")" >"$stamp"
 done
 install_without_building
 echo "web-deps: all built in $prefix"
