@@ -112,12 +112,12 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
     director.setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
     // The host draws once a frame, after the game's steps of that frame.
     director.setDrawsEveryFrame(false);
+    installGameSoundOutput(true);
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
     usePhoneView();
     director.setOpenGLView(GLView::create(kViewName));
-    installGameSoundOutput(true);
     app->applicationDidFinishLaunching();
     _clock.restart();
     _density = 1.0f;
