@@ -182,3 +182,17 @@ TEST(DressUpPanel, TheListSlidesToItsEndUnderAFingerThatThenTapsNothing) {
     EXPECT_GT(content(held.dumps[3])["position"][1].get<double>(),
               settled["position"][1].get<double>() + 100);
 }
+
+// A button touched just before the white flash turns into the show state opens no list over the show:
+// the panel is out with no list, and a touch where the list would be dresses nothing.
+TEST(DressUpPanel, AButtonJustBeforeTheShowLeavesNoListOverIt) {
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "tap @pic:anniu2.png\nwait 0.4\ntap @button3_dress\nwait 1.2\n" +
+             "dump show.json\ntap 648 500\nwait 0.2\ndump tapped.json\n");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json& show = r.dumps[0];
+    EXPECT_EQ(show["state"]["houseIndex"], 3);
+    EXPECT_EQ(panel(show)["visible"], false);
+    EXPECT_EQ(listArea(show)["children"].size(), 0u);
+    EXPECT_EQ(r.dumps[1]["state"]["gameData"]["dressIndex"], show["state"]["gameData"]["dressIndex"]);
+}
