@@ -4,12 +4,21 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/sdl/SdlGLView.h"
 
 using namespace engine;
 
 RunSession::RunSession(const RunnerOptions& options) {
-    useSdlGLView({options.width, options.height, options.headless});
+    if (options.headless) {
+        useSdlGLView({options.width, options.height, true});
+    } else {
+        // The game keeps its portrait shape; the window opens as asked and shows it fitted.
+        const Size game =
+            WindowFit::portraitGame({static_cast<float>(options.width), static_cast<float>(options.height)});
+        useSdlGLView({static_cast<int>(game.width), static_cast<int>(game.height), false, options.width,
+                      options.height});
+    }
     installGameAudio(options.headless);
     auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
     _host = host.get();

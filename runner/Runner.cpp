@@ -158,7 +158,9 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     std::optional<SessionScript> sessionScript;
     if (!options.saveSession.empty()) {
         sessionScript.emplace(options.saveSession,
-                              SessionHead{seed, options.width, options.height, options.rewardCount});
+                              SessionHead{seed, static_cast<int>(view->getFrameSize().width),
+                                          static_cast<int>(view->getFrameSize().height),
+                                          options.rewardCount});
         if (!sessionScript->isWriting()) {
             result.exitStatus = kExitFailure;
             result.error = "cannot write the session script \"" + printableText(options.saveSession) + "\"";
@@ -170,7 +172,8 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     std::optional<WindowFrames> windowFrames;
     if (!options.headless) {
         session.host().makeCallbacks(options.rewardCount);
-        windowFrames.emplace(options.height, session.host(), input, options.beforeWindowFrame);
+        windowFrames.emplace(view->getFrameSize(), view->getWindow(), session.host(), input,
+                             options.beforeWindowFrame);
     }
     FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
 

@@ -3,19 +3,29 @@
 #include "DesktopHost.h"
 #include "GameInput.h"
 #include "StopSignals.h"
+#include "engine/platform/WindowFit.h"
 
 #include <string>
 
 using namespace engine;
 
-WindowFrames::WindowFrames(int windowHeight, DesktopHost& host, GameInput& input,
+WindowFrames::WindowFrames(const Size& game, SDL_Window* window, DesktopHost& host, GameInput& input,
                            std::function<void()> beforeFrame)
-    : _windowHeight(windowHeight), _host(host), _input(input), _beforeFrame(std::move(beforeFrame)) {}
+    : _game(game), _window(window), _host(host), _input(input), _beforeFrame(std::move(beforeFrame)) {}
+
+Vec2 WindowFrames::toGame(int x, int y) const {
+    Size window = _game;
+    if (_window) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        window = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    return WindowFit(_game, window).toGame({static_cast<float>(x), static_cast<float>(y)});
+}
 
 void WindowFrames::handle(const SDL_Event& event) {
-    auto world = [this](int x, int y) {
-        return Vec2(static_cast<float>(x), static_cast<float>(_windowHeight - y));
-    };
+    auto world = [this](int x, int y) { return toGame(x, y); };
     switch (event.type) {
     case SDL_QUIT:
         _closed = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameDriver.h"
+#include "engine/base/Geometry.h"
 
 #include <SDL2/SDL.h>
 
@@ -17,7 +18,9 @@ class GameInput;
 class WindowFrames : public FrameDriver {
   public:
     // `beforeFrame`, when given, runs as each frame begins (tests push their input events there).
-    WindowFrames(int windowHeight, DesktopHost& host, GameInput& input,
+    // The mouse is mapped from `window` (null: a window of the game's size) onto the game as it is shown
+    // there, fitted whole.
+    WindowFrames(const engine::Size& game, SDL_Window* window, DesktopHost& host, GameInput& input,
                  std::function<void()> beforeFrame = {});
     bool advanceFrame() override;
     // Plays until the window is closed or the player quits.
@@ -27,7 +30,10 @@ class WindowFrames : public FrameDriver {
     void handle(const SDL_Event& event);
     void waitForFrameTime();
 
-    int _windowHeight;
+    engine::Vec2 toGame(int x, int y) const;
+
+    engine::Size _game;
+    SDL_Window* _window;
     DesktopHost& _host;
     GameInput& _input;
     std::function<void()> _beforeFrame;
