@@ -4,10 +4,10 @@
 #include "EventRecord.h"
 #include "FrameDriver.h"
 #include "GameInput.h"
+#include "HostOverlay.h"
 #include "Monkey.h"
 #include "RunSession.h"
 #include "SceneDump.h"
-#include "SdlHostDialogs.h"
 #include "SessionScript.h"
 #include "StopSignals.h"
 #include "WindowFrames.h"
@@ -146,21 +146,22 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         result.events = session.record().events();
         return result;
     }
-    std::optional<SdlHostDialogs> dialogs;
+    std::optional<HostOverlay> overlay;
     if (!options.headless) {
-        dialogs.emplace(view->getWindow());
-        session.host().setDialogs(&*dialogs);
+        overlay.emplace(view->getWindow(), view->getFrameSize().width, view->getFrameSize().height,
+                        VELVIRA_HOST_FONT);
+        session.host().setDialogs(&*overlay);
     }
-    if (options.rewardCount > 0)
-        HostCallbacks::rewardCacheDone(true, options.rewardCount);
+    const int rewardCount = rewardCountOf(options);
+    if (rewardCount > 0)
+        HostCallbacks::rewardCacheDone(true, rewardCount);
 
     GameInput input;
     std::optional<SessionScript> sessionScript;
     if (!options.saveSession.empty()) {
         sessionScript.emplace(options.saveSession,
                               SessionHead{seed, static_cast<int>(view->getFrameSize().width),
-                                          static_cast<int>(view->getFrameSize().height),
-                                          options.rewardCount});
+                                          static_cast<int>(view->getFrameSize().height), rewardCount});
         if (!sessionScript->isWriting()) {
             result.exitStatus = kExitFailure;
             result.error = "cannot write the session script \"" + printableText(options.saveSession) + "\"";
@@ -171,9 +172,10 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     HeadlessFrames headlessFrames(input);
     std::optional<WindowFrames> windowFrames;
     if (!options.headless) {
-        session.host().makeCallbacks(options.rewardCount);
+        session.host().makeCallbacks(rewardCount);
         windowFrames.emplace(view->getFrameSize(), view->getWindow(), session.host(), input,
                              options.beforeWindowFrame);
+        windowFrames->setOverlay(&*overlay);
     }
     FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
 

@@ -15,6 +15,10 @@ std::string defaultAssetFolder() {
     return VELVIRA_DEFAULT_ASSETS;
 }
 
+int rewardCountOf(const RunnerOptions& options) {
+    return options.rewardCount.value_or(options.headless ? 0 : kWindowRewardVideos);
+}
+
 std::string usageText() {
     return "usage: velvira [options]\n"
            "  --assets DIR          asset folder (default: the placeholder pack built with the project)\n"
@@ -23,7 +27,9 @@ std::string usageText() {
            "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"
            "  --seed N              seed of the shared random generator (default: from the clock)\n"
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
-           "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
+           "  --reward-count N      report N cached reward videos at start-up (default: 3 in a window, "
+           "where\n"
+           "                        a short stand-in plays when the game shows one; 0, none, headless)\n"
            "  --record FILE         write the event record as JSON lines\n"
            "  --save-session FILE   write the session as a script while it is played (seed, window, reward\n"
            "                        count, every touch, back key and host call-back, the frames between);\n"
@@ -73,8 +79,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--photo-dir") {
             o.photoDir = value;
         } else if (name == "--reward-count") {
-            if (!parseNumber(value, o.rewardCount) || o.rewardCount < 0)
+            int count = 0;
+            if (!parseNumber(value, count) || count < 0)
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
+            o.rewardCount = count;
         } else if (name == "--record") {
             o.record = value;
         } else if (name == "--save-session") {

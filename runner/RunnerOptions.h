@@ -15,7 +15,7 @@ struct RunnerOptions {
     std::string script;
     std::optional<std::uint32_t> seed; // none: from the clock
     std::string photoDir = "photos";
-    int rewardCount = 0;
+    std::optional<int> rewardCount; // none: rewardCountOf's default
     std::string record;
     std::string saveSession; // write the session as a replayable script
     std::string dumpAtExit;  // write a scene dump when the run ends
@@ -32,6 +32,11 @@ struct ParsedOptions {
     bool help = false;
     std::string error; // empty when the command line is good
 };
+
+// A window's host has reward videos to offer unless told otherwise; a headless run has none, so that
+// scripts and their dumps do not depend on it.
+constexpr int kWindowRewardVideos = 3;
+int rewardCountOf(const RunnerOptions& options);
 
 // The placeholder pack built with the project.
 std::string defaultAssetFolder();

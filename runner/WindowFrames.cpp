@@ -2,7 +2,9 @@
 
 #include "DesktopHost.h"
 #include "GameInput.h"
+#include "HostOverlay.h"
 #include "StopSignals.h"
+#include "engine/director/Director.h"
 #include "engine/platform/WindowFit.h"
 
 #include <string>
@@ -32,6 +34,8 @@ void WindowFrames::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
+            if (_overlay && _overlay->takeClick())
+                break; // it skipped the video, as a tap on a phone's video does
             _mouseDown = true;
             _input.touch(TouchPhase::Began, world(event.button.x, event.button.y));
         }
@@ -89,6 +93,8 @@ bool WindowFrames::advanceFrame() {
             _input.hostReward(callback.cached, callback.count);
     }
     waitForFrameTime();
+    if (_overlay)
+        _overlay->stepFrame(static_cast<float>(Director::getInstance().getAnimationInterval()));
     _input.stepFrame();
     return !_host.isQuitRequested();
 }

@@ -10,6 +10,7 @@
 
 class DesktopHost;
 class GameInput;
+class HostOverlay;
 
 // Frames in a window: the mouse is the finger, Escape is the back key, 60 frames a second. Each frame
 // takes the window's events and the host's call-backs, then steps the game by exactly one frame; when
@@ -22,6 +23,8 @@ class WindowFrames : public FrameDriver {
     // there, fitted whole.
     WindowFrames(const engine::Size& game, SDL_Window* window, DesktopHost& host, GameInput& input,
                  std::function<void()> beforeFrame = {});
+    // The host's overlay steps with the frames and takes the clicks meant for it.
+    void setOverlay(HostOverlay* overlay) { _overlay = overlay; }
     bool advanceFrame() override;
     // Plays until the window is closed or the player quits.
     void runInteractive();
@@ -37,6 +40,7 @@ class WindowFrames : public FrameDriver {
     DesktopHost& _host;
     GameInput& _input;
     std::function<void()> _beforeFrame;
+    HostOverlay* _overlay = nullptr;
     bool _closed = false;
     bool _mouseDown = false;
     std::uint64_t _nextFrame = 0;

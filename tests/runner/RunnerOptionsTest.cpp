@@ -15,7 +15,7 @@ TEST(RunnerOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_EQ(parsed.options.photoDir, "photos");
-    EXPECT_EQ(parsed.options.rewardCount, 0);
+    EXPECT_FALSE(parsed.options.rewardCount);
     EXPECT_EQ(parsed.options.record, "");
 }
 
@@ -69,3 +69,16 @@ TEST(RunnerOptions, HelpListsEveryOption) {
 }
 
 } // namespace
+
+// A window's host offers reward videos unless told otherwise; a headless run offers none.
+TEST(RunnerOptions, RewardVideosDependOnTheWindowUnlessGiven) {
+    RunnerOptions window;
+    EXPECT_EQ(rewardCountOf(window), kWindowRewardVideos);
+    RunnerOptions headless;
+    headless.headless = true;
+    EXPECT_EQ(rewardCountOf(headless), 0);
+    window.rewardCount = 0;
+    EXPECT_EQ(rewardCountOf(window), 0);
+    headless.rewardCount = 2;
+    EXPECT_EQ(rewardCountOf(headless), 2);
+}
