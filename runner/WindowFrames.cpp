@@ -7,6 +7,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/WindowFit.h"
 
+#include <optional>
 #include <string>
 
 using namespace engine;
@@ -63,12 +64,12 @@ void WindowFrames::handle(const SDL_Event& event) {
 void WindowFrames::waitForFrameTime() {
     const std::uint64_t ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (_nextFrame != 0 && now > _nextFrame + ticksPerFrame) {
-        // Fell behind (a dialog, a slow frame): do not race to catch up.
-        const std::uint64_t behind = (now - _nextFrame) / ticksPerFrame;
-        _input.note("the window fell " + std::to_string(behind) +
-                    " frames behind real time here; the game went on one whole frame at a time");
-    }
+    std::uint64_t behind = 0;
+    // Fell behind (a slow frame, a busy desktop): do not race to catch up.
+    if (_nextFrame != 0 && now > _nextFrame + ticksPerFrame)
+        behind = (now - _nextFrame) / ticksPerFrame;
+    if (std::optional<std::string> lag = _lag.frame(_framesWaited++, behind))
+        _input.note(*lag);
     if (_nextFrame == 0 || now > _nextFrame + ticksPerFrame)
         _nextFrame = now;
     while ((now = SDL_GetPerformanceCounter()) < _nextFrame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameDriver.h"
+#include "LagWatch.h"
 #include "engine/base/Geometry.h"
 
 #include <SDL2/SDL.h>
@@ -44,4 +45,6 @@ class WindowFrames : public FrameDriver {
     bool _closed = false;
     bool _mouseDown = false;
     std::uint64_t _nextFrame = 0;
+    std::uint64_t _framesWaited = 0;
+    LagWatch _lag;
 };
