@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include "ConsoleLog.h"
 #include "DesktopHost.h"
 #include "EventRecord.h"
 #include "FrameDriver.h"
@@ -215,6 +216,12 @@ int velviraMain(const std::vector<std::string>& arguments) {
     if (parsed.help) {
         std::fputs(usageText().c_str(), stdout);
         return kExitOk;
+    }
+    ConsoleLog log(parsed.options.logFile, parsed.options.verbose);
+    if (!log.isWriting()) {
+        std::fprintf(stderr, "velvira: cannot write the log \"%s\"\n",
+                     printableText(parsed.options.logFile).c_str());
+        return kExitFailure;
     }
     RunResult result = runVelvira(parsed.options);
     if (parsed.options.monkeyEvents > 0)

@@ -37,6 +37,9 @@ std::string usageText() {
            "  --dump-at-exit FILE   write a scene dump (scene, state, event record) when the run ends\n"
            "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
            "                        scripts/monkey.sh); with --save-session the play is replayable\n"
+           "  --log FILE            write the game's debug log to FILE (the console shows only warnings,\n"
+           "                        errors and the runner's own messages)\n"
+           "  --verbose             show the game's debug log on the console as well\n"
            "  --help                show this text\n"
            "A headless run needs a script or the monkey.\n";
 }
@@ -57,6 +60,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (name == "--verbose") {
+            o.verbose = true;
             continue;
         }
         if (name.rfind("--", 0) != 0)
@@ -87,6 +94,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             o.record = value;
         } else if (name == "--save-session") {
             o.saveSession = value;
+        } else if (name == "--log") {
+            o.logFile = value;
         } else if (name == "--dump-at-exit") {
             o.dumpAtExit = value;
         } else if (name == "--monkey") {

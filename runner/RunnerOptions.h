@@ -20,6 +20,8 @@ struct RunnerOptions {
     std::string saveSession; // write the session as a replayable script
     std::string dumpAtExit;  // write a scene dump when the run ends
     long monkeyEvents = 0;   // random play of this many events after the script
+    std::string logFile;     // the game's whole debug log goes there
+    bool verbose = false;    // the debug log on the console too
     // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
     std::function<void()> beforeWindowFrame;
     // Not a command-line option: where the script's relative dump and screenshot paths are written

@@ -20,9 +20,10 @@ TEST(RunnerOptions, DefaultsWithoutArguments) {
 }
 
 TEST(RunnerOptions, ReadsEveryOption) {
-    ParsedOptions parsed = parseOptions({"--assets", "pack", "--window", "1080x1920", "--headless",
-                                         "--script", "a.script", "--seed", "4294967295", "--photo-dir", "out",
-                                         "--reward-count", "2", "--record", "r.jsonl"});
+    ParsedOptions parsed =
+        parseOptions({"--assets", "pack", "--window", "1080x1920", "--headless", "--script", "a.script",
+                      "--seed", "4294967295", "--photo-dir", "out", "--reward-count", "2", "--record",
+                      "r.jsonl", "--log", "game.log", "--verbose"});
     ASSERT_EQ(parsed.error, "");
     const RunnerOptions& o = parsed.options;
     EXPECT_EQ(o.assets, "pack");
@@ -34,6 +35,8 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(o.photoDir, "out");
     EXPECT_EQ(o.rewardCount, 2);
     EXPECT_EQ(o.record, "r.jsonl");
+    EXPECT_EQ(o.logFile, "game.log");
+    EXPECT_TRUE(o.verbose);
 }
 
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
