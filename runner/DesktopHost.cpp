@@ -20,8 +20,8 @@ DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
     addVoidMethod(helper, "showChartBoostJNI", [] {});
     addVoidMethod(helper, "showAdmobInterstitialAdJNI", [] {});
     addVoidMethod(helper, "showMessage", [this] {
-        if (_dialogs && _dialogs->askToQuit())
-            _quitRequested = true;
+        if (_dialogs)
+            _dialogs->askToQuit([this] { _quitRequested = true; });
     });
     addStringMethod(helper, "getSDPictures", [this] { return nextPhotoPath(); });
     addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos"); });

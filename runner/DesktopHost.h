@@ -11,8 +11,8 @@ class HostDialogs {
   public:
     virtual ~HostDialogs() = default;
     virtual void notify(const std::string& title, const std::string& text) = 0;
-    // The back-key dialog: true when the player wants to quit.
-    virtual bool askToQuit() = 0;
+    // The back-key dialog; `quit` runs once if the player chooses to quit.
+    virtual void askToQuit(std::function<void()> quit) = 0;
     // Plays a reward video, or what stands in for one; `watched` runs once when it has ended.
     virtual void showRewardVideo(std::function<void()> watched) = 0;
 };

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Color4B kNoticeBox{40, 20, 50, 220};
 constexpr Color4B kVideoCover{10, 5, 20, 240};
+constexpr Color4B kButton{200, 40, 120, 255};
 constexpr float kFadeSeconds = 0.5f;
 
 } // namespace
@@ -104,19 +105,46 @@ void HostOverlay::notify(const std::string&, const std::string& text) {
     _noticeLeft = kNoticeSeconds;
 }
 
-bool HostOverlay::askToQuit() {
-    enum { kKeepPlaying = 0, kQuit = 1 };
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kKeepPlaying, "Keep playing"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kQuit, "Quit"},
-    };
-    const SDL_MessageBoxData box = {
-        SDL_MESSAGEBOX_WARNING, _window, "Velvira", "Do you want to quit the game?", 2, buttons, nullptr,
-    };
-    int chosen = kKeepPlaying;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0)
+void HostOverlay::askToQuit(std::function<void()> quit) {
+    if (_question)
+        return;
+    _quit = std::move(quit);
+    _question = LayerColor::create(kVideoCover, _width, _height);
+    _question->setOpacity(200);
+    if (Sprite* text = textSprite("Do you want to quit the game?", _font ? TTF_FontHeight(_font) : 0)) {
+        text->setPosition(_width * 0.5f, _height * 0.56f);
+        _question->addChild(text);
+    }
+    const float width = _width * 0.36f;
+    const float height = _height * 0.07f;
+    _keepPlaying = {_width * 0.1f, _height * 0.42f, width, height};
+    _quitButton = {_width * 0.9f - width, _height * 0.42f, width, height};
+    _question->addChild(button("Keep playing", _keepPlaying));
+    _question->addChild(button("Quit", _quitButton));
+    _root->addChild(_question);
+}
+
+Node* HostOverlay::button(const std::string& text, const Rect& box) {
+    LayerColor* plate = LayerColor::create(kButton, box.size.width, box.size.height);
+    plate->setPosition(box.origin);
+    if (Sprite* label = textSprite(text, _font ? TTF_FontHeight(_font) : 0)) {
+        label->setPosition(box.size.width * 0.5f, box.size.height * 0.5f);
+        plate->addChild(label);
+    }
+    return plate;
+}
+
+void HostOverlay::endQuestion() {
+    _question->removeFromParent();
+    _question = nullptr;
+    _quit = nullptr;
+}
+
+bool HostOverlay::takeBackKey() {
+    if (!_question)
         return false;
-    return chosen == kQuit;
+    endQuestion();
+    return true;
 }
 
 void HostOverlay::showRewardVideo(std::function<void()> watched) {
@@ -162,7 +190,16 @@ void HostOverlay::endVideo() {
         watched();
 }
 
-bool HostOverlay::takeClick() {
+bool HostOverlay::takeClick(const Vec2& gamePoint) {
+    if (_question) {
+        std::function<void()> quit = _quit;
+        const bool quits = _quitButton.containsPoint(gamePoint);
+        if (quits || _keepPlaying.containsPoint(gamePoint))
+            endQuestion();
+        if (quits && quit)
+            quit();
+        return true;
+    }
     if (!_video)
         return false;
     endVideo();

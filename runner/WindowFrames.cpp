@@ -35,8 +35,8 @@ void WindowFrames::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
-            if (_overlay && _overlay->takeClick())
-                break; // it skipped the video, as a tap on a phone's video does
+            if (_overlay && _overlay->takeClick(world(event.button.x, event.button.y)))
+                break; // the host's question or video took it, as on a phone
             _mouseDown = true;
             _input.touch(TouchPhase::Began, world(event.button.x, event.button.y));
         }
@@ -53,7 +53,14 @@ void WindowFrames::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
+        if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat != 0)
+            break;
+        // The back key answers the host's question first; its release goes with its press.
+        if (event.type == SDL_KEYDOWN && _overlay && _overlay->takeBackKey())
+            _backTaken = true;
+        else if (event.type == SDL_KEYUP && _backTaken)
+            _backTaken = false;
+        else
             _input.backKey(event.type == SDL_KEYDOWN);
         break;
     default:

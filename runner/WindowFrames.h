@@ -44,6 +44,7 @@ class WindowFrames : public FrameDriver {
     HostOverlay* _overlay = nullptr;
     bool _closed = false;
     bool _mouseDown = false;
+    bool _backTaken = false;
     std::uint64_t _nextFrame = 0;
     std::uint64_t _framesWaited = 0;
     LagWatch _lag;

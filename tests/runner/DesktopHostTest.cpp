@@ -15,9 +15,10 @@ namespace {
 class FakeDialogs : public HostDialogs {
   public:
     void notify(const std::string&, const std::string& text) override { notices.push_back(text); }
-    bool askToQuit() override {
+    void askToQuit(std::function<void()> quit) override {
         ++asked;
-        return answer;
+        if (answer)
+            quit();
     }
     void showRewardVideo(std::function<void()> watched) override { videos.push_back(std::move(watched)); }
     std::vector<std::string> notices;

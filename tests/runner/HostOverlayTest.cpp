@@ -57,7 +57,7 @@ TEST_F(HostOverlayTest, AVideoIsReportedWatchedAtItsEnd) {
     play(overlay, 0.2f);
     EXPECT_EQ(watched, 1);
     EXPECT_FALSE(overlay.isVideoPlaying());
-    EXPECT_FALSE(overlay.takeClick()) << "a click after the video is the game's";
+    EXPECT_FALSE(overlay.takeClick({1, 1})) << "a click after the video is the game's";
 }
 
 TEST_F(HostOverlayTest, AClickSkipsTheVideoAndIsTakenByIt) {
@@ -65,10 +65,50 @@ TEST_F(HostOverlayTest, AClickSkipsTheVideoAndIsTakenByIt) {
     int watched = 0;
     overlay.showRewardVideo([&] { ++watched; });
     play(overlay, 1);
-    EXPECT_TRUE(overlay.takeClick());
+    EXPECT_TRUE(overlay.takeClick({1, 1}));
     EXPECT_EQ(watched, 1);
     play(overlay, HostOverlay::kVideoSeconds);
     EXPECT_EQ(watched, 1);
+}
+
+struct AnswerCase {
+    const char* name;
+    float x; // of the click, as a share of the width (the buttons: keep playing left, quit right)
+    bool quits;
+};
+
+class HostOverlayQuestion : public HostOverlayTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+// The back-key question is answered by a click on one of its buttons; a click beside them is taken but
+// answers nothing, and the game goes on meanwhile.
+TEST_P(HostOverlayQuestion, IsAnsweredByItsButtons) {
+    const AnswerCase& c = GetParam();
+    HostOverlay overlay(nullptr, kSize, kSize, "");
+    int quit = 0;
+    overlay.askToQuit([&] { ++quit; });
+    EXPECT_TRUE(overlay.takeClick({kSize * 0.5f, kSize * 0.9f}));
+    EXPECT_TRUE(overlay.isAsking());
+    EXPECT_TRUE(overlay.takeClick({kSize * c.x, kSize * 0.45f}));
+    EXPECT_FALSE(overlay.isAsking());
+    EXPECT_EQ(quit, c.quits ? 1 : 0);
+    EXPECT_FALSE(overlay.takeClick({kSize * c.x, kSize * 0.45f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HostOverlayQuestion,
+                         ::testing::Values(AnswerCase{"keep_playing", 0.2f, false},
+                                           AnswerCase{"quit", 0.8f, true}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HostOverlayTest, TheBackKeyKeepsPlaying) {
+    HostOverlay overlay(nullptr, kSize, kSize, "");
+    int quit = 0;
+    overlay.askToQuit([&] { ++quit; });
+    EXPECT_TRUE(overlay.takeBackKey());
+    EXPECT_FALSE(overlay.isAsking());
+    EXPECT_FALSE(overlay.takeBackKey());
+    EXPECT_EQ(quit, 0);
 }
 
 } // namespace
