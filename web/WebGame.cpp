@@ -91,15 +91,18 @@ bool WebGame::launch(std::string& error) {
     }
     // Drawn once an animation frame, however many steps it took.
     Director::getInstance().setDrawsEveryFrame(false);
-    if (_options.rewardCount > 0)
-        HostCallbacks::rewardCacheDone(true, _options.rewardCount);
+    // A page's host offers reward videos as a window's does; a script plays as the headless runner
+    // does, with none unless it says otherwise.
+    _rewardCount = _options.rewardCount.value_or(_script ? 0 : kWindowRewardVideos);
+    if (_rewardCount > 0)
+        HostCallbacks::rewardCacheDone(true, _rewardCount);
     _webInput = std::make_unique<WebInput>(_input, _options.height);
     if (_script) {
         _playingScript = true;
         _webInput->setHeld(true);
         _player.begin(*_script);
     } else {
-        _host->makeCallbacks(_options.rewardCount);
+        _host->makeCallbacks(_rewardCount);
     }
     return true;
 }
@@ -107,7 +110,7 @@ bool WebGame::launch(std::string& error) {
 void WebGame::endScript(ScriptPlayer::Outcome outcome) {
     _playingScript = false;
     _webInput->setHeld(false);
-    _host->makeCallbacks(_options.rewardCount);
+    _host->makeCallbacks(_rewardCount);
     web_page::scriptEnded(outcome == ScriptPlayer::Outcome::BadLine ? _player.error() : std::string());
 }
 

@@ -74,6 +74,7 @@ class WebGame {
     std::unique_ptr<WebInput> _webInput;
     engine::FixedStepClock _clock;
     WebFrameStats _stats;
+    int _rewardCount = 0;
     bool _playingScript = false;
     bool _visible = true;
     bool _ended = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
+#include "rooms/makeup/MakeupLists.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/ListIconMediator.h"
 #include "toolkit/ListRewards.h"
@@ -15,9 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int HAIR_LIST = 2;
-constexpr int EARRING_LIST = 3;
-constexpr int NECKLACE_LIST = 4;
+using namespace MakeupLists;
 constexpr int ITEM_COUNT = 10;
 
 // The list positions of a kind that may carry a lock badge, and the game data's unlock flags of the

@@ -7,6 +7,7 @@
 #include "paint/DrawImageManager.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
+#include "rooms/makeup/MakeupLists.h"
 #include "rooms/makeup/MakeupTools.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
@@ -18,10 +19,7 @@ namespace {
 
 using NameMatch::contains;
 
-// List kinds of the side panel.
-constexpr int HAIR_LIST = 2;
-constexpr int EARRING_LIST = 3;
-constexpr int NECKLACE_LIST = 4;
+using namespace MakeupLists;
 
 } // namespace
 
