@@ -44,6 +44,7 @@ void DressUpMediator::onRun() {
     _leftPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::BUTTONS, "left_center", 2);
     if (_leftPanel)
         addChild(_leftPanel);
+    DressUpKinds::warnMissingButtons(_leftPanel);
     _rightPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::PANEL, "right_center", 2);
     if (_rightPanel) {
         addChild(_rightPanel);
