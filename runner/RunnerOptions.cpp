@@ -24,6 +24,9 @@ std::string usageText() {
            "  --seed N              seed of the shared random generator (default: from the clock)\n"
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
            "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
+           "  --output-dir DIR      the folder a script's dumps and screenshots are written in (default: "
+           "the\n"
+           "                        working folder); a script names files inside it only\n"
            "  --record FILE         write the event record as JSON lines\n"
            "  --save-session FILE   write the session as a script while it is played (seed, window, reward\n"
            "                        count, every touch, back key and host call-back, the frames between);\n"
@@ -75,6 +78,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--reward-count") {
             if (!parseNumber(value, o.rewardCount) || o.rewardCount < 0)
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
+        } else if (name == "--output-dir") {
+            o.outputDir = value;
         } else if (name == "--record") {
             o.record = value;
         } else if (name == "--save-session") {

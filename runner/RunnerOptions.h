@@ -22,8 +22,8 @@ struct RunnerOptions {
     long monkeyEvents = 0;   // random play of this many events after the script
     // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
     std::function<void()> beforeWindowFrame;
-    // Not a command-line option: where the script's relative dump and screenshot paths are written
-    // (empty: the working folder). The test harness gives each run its own folder.
+    // Where the script's dumps and screenshots are written (empty: the working folder). The test harness
+    // gives each run its own folder.
     std::string outputDir;
 };
 

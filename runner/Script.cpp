@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "RunnerOptions.h"
+#include "engine/base/ConfinedPath.h"
 #include "engine/base/PrintableText.h"
 
 #include <cmath>
@@ -145,6 +146,11 @@ bool parseCommand(const std::vector<std::string>& tokens, ScriptCommand& command
         command.op = name == "dump" ? ScriptOp::Dump : ScriptOp::Screenshot;
         if (args.size() != 1) {
             error = name + " wants one file name";
+            return false;
+        }
+        if (!engine::staysInside(args[0])) {
+            error = name + " \"" + args[0] +
+                    "\" is not inside the run's output folder: no absolute path and no \"..\" in it";
             return false;
         }
         command.file = args[0];

@@ -50,9 +50,21 @@ bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& e
     return true;
 }
 
-std::string ScriptPlayer::outputPath(const std::string& file) const {
-    fs::path path(file);
-    return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
+bool ScriptPlayer::outputPath(const std::string& file, std::string& path, std::string& error) const {
+    // The script names a relative path without ".." (checked when it was read); a link below the output
+    // folder could still lead out of it, so none is followed.
+    fs::path at = _outputDir.empty() ? fs::path(".") : fs::path(_outputDir);
+    for (const fs::path& part : fs::path(file)) {
+        at /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) {
+            error = "\"" + file + "\" goes through the link \"" + at.string() +
+                    "\": files are written only inside the run's output folder";
+            return false;
+        }
+    }
+    path = _outputDir.empty() ? file : at.string();
+    return true;
 }
 
 bool ScriptPlayer::waitFrames(long frames) {
@@ -111,7 +123,9 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
 }
 
 bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     nlohmann::ordered_json dump = dumpScene(_record.events());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << jsonText(dump, 2) << '\n';
@@ -124,7 +138,9 @@ bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
 }
 
 bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     Director& director = Director::getInstance();
     director.drawScene();
     GLView* view = director.getOpenGLView();

@@ -21,7 +21,7 @@ struct WrittenDump {
 // Plays a parsed script against the running game.
 class ScriptPlayer {
   public:
-    // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
+    // Dumps and screenshots are written under `outputDir` (empty: the working folder).
     ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
     // Input through a path of its own (no session script).
     ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
@@ -37,7 +37,8 @@ class ScriptPlayer {
 
   private:
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
-    std::string outputPath(const std::string& file) const;
+    // Where a script's file goes, or false with `error` set when a link would lead it elsewhere.
+    bool outputPath(const std::string& file, std::string& path, std::string& error) const;
     bool run(const ScriptCommand& command, std::string& error);
     bool waitFrames(long frames);
     bool writeDump(const std::string& file, std::string& error);

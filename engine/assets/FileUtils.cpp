@@ -1,6 +1,8 @@
 #include "engine/assets/FileUtils.h"
 
+#include "engine/base/ConfinedPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,8 +32,12 @@ std::vector<std::string> FileUtils::alternativesFor(const std::string& extension
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty())
         return {};
-    fs::path given(name);
-    fs::path path = given.is_absolute() ? given : fs::path(_root) / given;
+    if (!staysInside(name)) {
+        Log::warning("files",
+                     "asset name \"" + printableText(name) + "\" leads outside the asset folder: not read");
+        return {};
+    }
+    fs::path path = fs::path(_root) / name;
     std::error_code ec;
     if (fs::is_regular_file(path, ec))
         return path.string();

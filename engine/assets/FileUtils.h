@@ -16,7 +16,8 @@ class FileUtils {
     void setAssetRoot(const std::string& folder);
     const std::string& getAssetRoot() const { return _root; }
 
-    // The full path of an existing file, or empty. Absolute paths are taken as they are.
+    // The full path of an existing file under the asset folder, or empty. A name that is absolute or
+    // climbs out with ".." is refused with a warning: a pack reads only its own files.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // The largest asset file read: a larger one is refused, with a warning naming it, before any of it
