@@ -126,14 +126,13 @@ bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
     std::string path;
     if (!outputPath(file, path, error))
         return false;
-    nlohmann::ordered_json dump = dumpScene(_record.events());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << jsonText(dump, 2) << '\n';
+    out << jsonText(dumpScene(_record), 2) << '\n';
     if (!out) {
         error = "cannot write the dump \"" + path + "\"";
         return false;
     }
-    _dumps.push_back({path, std::move(dump)});
+    _dumps.push_back(path);
     return true;
 }
 

@@ -5,18 +5,11 @@
 #include "Script.h"
 #include "engine/image/Image.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 class EventRecord;
 class FrameDriver;
-
-struct WrittenDump {
-    std::string path;
-    nlohmann::ordered_json dump;
-};
 
 // Plays a parsed script against the running game.
 class ScriptPlayer {
@@ -33,7 +26,8 @@ class ScriptPlayer {
     Outcome play(const Script& script);
 
     const std::string& error() const { return _error; }
-    const std::vector<WrittenDump>& dumps() const { return _dumps; }
+    // The paths of the dumps written, in order: the dumps themselves are only in their files.
+    const std::vector<std::string>& dumps() const { return _dumps; }
 
   private:
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
@@ -51,7 +45,7 @@ class ScriptPlayer {
     std::string _outputDir;
     std::string _error;
     bool _stopped = false;
-    std::vector<WrittenDump> _dumps;
+    std::vector<std::string> _dumps;
     engine::Image _screenshot; // read back into again for each screenshot
     FastPngWriter _pngWriter;
 };
