@@ -181,6 +181,10 @@ bool parseHeadCommand(const std::vector<std::string>& tokens, ScriptHead& head, 
             error = "window wants WxH in pixels, for example 768x1024";
             return false;
         }
+        if (std::string problem = windowSizeProblem(width, height); !problem.empty()) {
+            error = "window " + value + ": " + problem;
+            return false;
+        }
         head.width = width;
         head.height = height;
     } else {
