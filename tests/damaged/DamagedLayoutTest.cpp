@@ -1,5 +1,6 @@
 // Damaged layouts, one room's file at a time: whatever is wrong with it, a warning names the file and
 // every room can still be left through the menu, on to the next room and finally home.
+#include "support/PackCopy.h"
 #include "support/ScriptRun.h"
 
 #include "engine/assets/FileUtils.h"
@@ -117,9 +118,7 @@ void damage(const fs::path& file, Damage how) {
 
 // The built pack, every file linked in, but the damaged one.
 void makePack(const fs::path& folder, const DamagedLayout& c) {
-    for (const auto& entry : fs::directory_iterator(VELVIRA_ASSET_PACK_DIR))
-        if (entry.path().filename() != c.file)
-            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    velvira_test::linkPackExcept(folder, c.file);
     fs::copy_file(fs::path(VELVIRA_ASSET_PACK_DIR) / c.file, folder / c.file);
     damage(folder / c.file, c.damage);
 }

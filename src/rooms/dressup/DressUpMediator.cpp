@@ -51,7 +51,7 @@ void DressUpMediator::onRun() {
         _rightPanel->setVisible(false);
         _rightPanel->setPositionX(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f);
     }
-    _listArea = RoomLayout::child(_rightPanel, "quyu_dressup", DressUpKinds::PANEL);
+    _listArea = RoomLayout::listArea(_rightPanel, "quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
 
     addFace();
     addJewel();

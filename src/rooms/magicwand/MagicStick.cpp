@@ -63,7 +63,7 @@ void MagicStick::onRun() {
                                                                 MoveBy::create(5.0f, Vec2(0, 10.0f * s)))));
 
     _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", kPanelLayout);
-    _listArea = RoomLayout::child(_drawerNode, "quyu2_mofabang", kPanelLayout);
+    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", kPanelLayout, Size(690, 130));
     _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", kPanelLayout);
     magicStickMediatorInstance = this;
 
