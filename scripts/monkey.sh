@@ -32,6 +32,9 @@ while [ $# -gt 0 ]; do
 done
 
 runner="$build/runner/velvira"
+# Keeps GCC 12's leak checker from misreading thread-local blocks at exit (tests/sanitizer/README.md);
+# no effect on a build without the sanitizers.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 if [ ! -x "$runner" ]; then
     echo "monkey.sh: no runner at $runner: build first (cmake --build --preset default)" >&2
     exit 2
@@ -47,8 +50,8 @@ reported() {
     grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"
 }
 
-# True when the leak checker's own tracer failed at exit (it cannot stop the threads to look), with no
-# finding of the sanitizers in the log: a fault of the tool, not of the game (tests/sanitizer/README.md).
+# True when the leak checker's own tracer failed at exit, with no finding of the sanitizers in the log:
+# a fault of the tool, not of the game (tests/sanitizer/README.md).
 tracerFailed() {
     grep -q "LeakSanitizer has encountered a fatal error" "$1" && ! reported "$1"
 }

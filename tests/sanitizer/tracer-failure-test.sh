@@ -50,4 +50,4 @@ if [ $? -eq 0 ]; then
     echo "$out" >&2
     exit 1
 fi
-echo "monkey tells tracer failures from findings"
+echo "tracer failures are told from findings"
