@@ -27,7 +27,9 @@ std::string defaultAssetFolder() {
 
 std::string usageText() {
     return "usage: velvira [options]\n"
-           "  --assets DIR          asset folder (default: the placeholder pack built with the project)\n"
+           "  --assets DIR          asset folder, or a zip archive holding the pack at its top (default: "
+           "the\n"
+           "                        placeholder pack built with the project)\n"
            "  --window WxH          window size in pixels (default 768x1024; 16 to 8192 a side, at most\n"
            "                        8192x4096 pixels in all)\n"
            "  --headless            no window and no audio device; time advances only as the script says\n"
