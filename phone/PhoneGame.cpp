@@ -1,5 +1,6 @@
 #include "PhoneGame.h"
 
+#include "PhoneView.h"
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
@@ -112,6 +113,7 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
+    usePhoneView();
     director.setOpenGLView(GLView::create(kViewName));
     app->applicationDidFinishLaunching();
     _clock.restart();

@@ -20,21 +20,27 @@ DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
     addVoidMethod(helper, "showChartBoostJNI", [] {});
     addVoidMethod(helper, "showAdmobInterstitialAdJNI", [] {});
     addVoidMethod(helper, "showMessage", [this] {
-        if (_dialogs && _dialogs->askToQuit())
-            _quitRequested = true;
+        if (_dialogs)
+            _dialogs->askToQuit([this] { _quitRequested = true; });
     });
     addStringMethod(helper, "getSDPictures", [this] { return nextPhotoPath(); });
     addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos"); });
     addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared"); });
     addVoidMethod(helper, "sendEmailPrintScreen", [this] { acknowledge("Ready to send by e-mail"); });
-    // No video to watch on a desktop: it counts as watched at once.
     addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [this] {
         if (!_makesCallbacks)
             return;
-        if (_rewardVideos > 0)
-            --_rewardVideos;
-        _callbacks.push_back({HostCallback::Kind::Reward, _rewardVideos > 0, _rewardVideos});
+        if (_dialogs)
+            _dialogs->showRewardVideo([this] { rewardVideoWatched(); });
+        else
+            rewardVideoWatched();
     });
+}
+
+void DesktopHost::rewardVideoWatched() {
+    if (_rewardVideos > 0)
+        --_rewardVideos;
+    _callbacks.push_back({HostCallback::Kind::Reward, _rewardVideos > 0, _rewardVideos});
 }
 
 void DesktopHost::makeCallbacks(int rewardVideos) {

@@ -1,13 +1,14 @@
 #include "Runner.h"
 
+#include "ConsoleLog.h"
 #include "DesktopHost.h"
 #include "EventRecord.h"
 #include "FrameDriver.h"
 #include "GameInput.h"
+#include "HostOverlay.h"
 #include "Monkey.h"
 #include "RunSession.h"
 #include "SceneDump.h"
-#include "SdlHostDialogs.h"
 #include "SessionScript.h"
 #include "StopSignals.h"
 #include "WindowFrames.h"
@@ -16,7 +17,7 @@
 #include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/sdl/SdlGLView.h"
+#include "engine/sdl/SdlWindowed.h"
 
 #include <chrono>
 #include <csignal>
@@ -146,25 +147,29 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     // Headless, time advances only as the script says and pictures are drawn only when it takes one.
     if (options.headless)
         Director::getInstance().setDrawsEveryFrame(false);
-    auto* view = dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
+    GLView* view = Director::getInstance().getOpenGLView();
     if (!view) {
         result.exitStatus = kExitFailure;
         result.error = options.headless ? "cannot make an off-screen surface" : "cannot open a window";
         return result;
     }
-    std::optional<SdlHostDialogs> dialogs;
+    auto* windowed = dynamic_cast<SdlWindowed*>(view);
+    SDL_Window* window = windowed ? windowed->getWindow() : nullptr;
+    std::optional<HostOverlay> overlay;
     if (!options.headless) {
-        dialogs.emplace(view->getWindow());
-        session.host().setDialogs(&*dialogs);
+        overlay.emplace(window, view->getFrameSize().width, view->getFrameSize().height, VELVIRA_HOST_FONT);
+        session.host().setDialogs(&*overlay);
     }
-    if (options.rewardCount > 0)
-        HostCallbacks::rewardCacheDone(true, options.rewardCount);
+    const int rewardCount = rewardCountOf(options);
+    if (rewardCount > 0)
+        HostCallbacks::rewardCacheDone(true, rewardCount);
 
     GameInput input;
     std::optional<SessionScript> sessionScript;
     if (!options.saveSession.empty()) {
         sessionScript.emplace(options.saveSession,
-                              SessionHead{seed, options.width, options.height, options.rewardCount});
+                              SessionHead{seed, static_cast<int>(view->getFrameSize().width),
+                                          static_cast<int>(view->getFrameSize().height), rewardCount});
         if (!sessionScript->isWriting()) {
             result.exitStatus = kExitFailure;
             result.error = "cannot write the session script \"" + printableText(options.saveSession) + "\"";
@@ -175,8 +180,9 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     HeadlessFrames headlessFrames(input);
     std::optional<WindowFrames> windowFrames;
     if (!options.headless) {
-        session.host().makeCallbacks(options.rewardCount);
-        windowFrames.emplace(options.height, session.host(), input, options.beforeWindowFrame);
+        session.host().makeCallbacks(rewardCount);
+        windowFrames.emplace(view->getFrameSize(), window, session.host(), input, options.beforeWindowFrame);
+        windowFrames->setOverlay(&*overlay);
     }
     FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
 
@@ -215,6 +221,12 @@ int velviraMain(const std::vector<std::string>& arguments) {
     if (parsed.help) {
         std::fputs(usageText().c_str(), stdout);
         return kExitOk;
+    }
+    ConsoleLog log(parsed.options.logFile, parsed.options.verbose);
+    if (!log.isWriting()) {
+        std::fprintf(stderr, "velvira: cannot write the log \"%s\"\n",
+                     printableText(parsed.options.logFile).c_str());
+        return kExitFailure;
     }
     RunResult result = runVelvira(parsed.options);
     if (parsed.options.monkeyEvents > 0)

@@ -25,6 +25,10 @@ std::string defaultAssetFolder() {
     return VELVIRA_DEFAULT_ASSETS;
 }
 
+int rewardCountOf(const RunnerOptions& options) {
+    return options.rewardCount.value_or(options.headless ? 0 : kWindowRewardVideos);
+}
+
 std::string usageText() {
     return "usage: velvira [options]\n"
            "  --assets DIR          asset folder, or a zip archive holding the pack at its top (default: "
@@ -33,10 +37,15 @@ std::string usageText() {
            "  --window WxH          window size in pixels (default 768x1024; 16 to 8192 a side, at most\n"
            "                        8192x4096 pixels in all)\n"
            "  --headless            no window and no audio device; time advances only as the script says\n"
+           "  --renderer gles|sdl   what draws: OpenGL ES 2 (default; headless through EGL without a "
+           "display)\n"
+           "                        or SDL's own renderer\n"
            "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"
            "  --seed N              seed of the shared random generator (default: from the clock)\n"
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
-           "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
+           "  --reward-count N      report N cached reward videos at start-up (default: 3 in a window, "
+           "where\n"
+           "                        a short stand-in plays when the game shows one; 0, none, headless)\n"
            "  --output-dir DIR      the folder a script's dumps and screenshots are written in (default: "
            "the\n"
            "                        working folder); a script names files inside it only\n"
@@ -51,6 +60,9 @@ std::string usageText() {
            "                        ends\n"
            "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
            "                        scripts/monkey.sh); with --save-session the play is replayable\n"
+           "  --log FILE            write the game's debug log to FILE (the console shows only warnings,\n"
+           "                        errors and the runner's own messages)\n"
+           "  --verbose             show the game's debug log on the console as well\n"
            "  --help                show this text\n"
            "A headless run needs a script or the monkey.\n";
 }
@@ -73,6 +85,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             o.headless = true;
             continue;
         }
+        if (name == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
         if (name.rfind("--", 0) != 0)
             return fail("unexpected argument \"" + name + "\"");
         if (i + 1 >= arguments.size())
@@ -85,6 +101,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
                 return fail("--window wants WxH in pixels, for example 768x1024, not \"" + value + "\"");
             if (std::string problem = windowSizeProblem(o.width, o.height); !problem.empty())
                 return fail("--window " + value + ": " + problem);
+        } else if (name == "--renderer") {
+            if (value == "gles")
+                o.renderer = RendererChoice::Gles;
+            else if (value == "sdl")
+                o.renderer = RendererChoice::Sdl;
+            else
+                return fail("--renderer wants gles or sdl, not \"" + value + "\"");
         } else if (name == "--script") {
             o.script = value;
         } else if (name == "--seed") {
@@ -95,14 +118,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--photo-dir") {
             o.photoDir = value;
         } else if (name == "--reward-count") {
-            if (!parseNumber(value, o.rewardCount) || o.rewardCount < 0)
+            int count = 0;
+            if (!parseNumber(value, count) || count < 0)
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
+            o.rewardCount = count;
         } else if (name == "--output-dir") {
             o.outputDir = value;
         } else if (name == "--record") {
             o.record = value;
         } else if (name == "--save-session") {
             o.saveSession = value;
+        } else if (name == "--log") {
+            o.logFile = value;
         } else if (name == "--dump-at-exit") {
             o.dumpAtExit = value;
         } else if (name == "--monkey") {

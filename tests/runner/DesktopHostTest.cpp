@@ -15,11 +15,14 @@ namespace {
 class FakeDialogs : public HostDialogs {
   public:
     void notify(const std::string&, const std::string& text) override { notices.push_back(text); }
-    bool askToQuit() override {
+    void askToQuit(std::function<void()> quit) override {
         ++asked;
-        return answer;
+        if (answer)
+            quit();
     }
+    void showRewardVideo(std::function<void()> watched) override { videos.push_back(std::move(watched)); }
     std::vector<std::string> notices;
+    std::vector<std::function<void()>> videos;
     int asked = 0;
     bool answer = false;
 };
@@ -120,6 +123,26 @@ TEST(DesktopHost, CallsBackForBannersAndWatchedVideosOnlyWhenAsked) {
                            : "reward " + std::to_string(c.cached) + " " + std::to_string(c.count));
     EXPECT_EQ(made, (std::vector<std::string>{"banner", "reward 1 1", "reward 0 0", "reward 0 0", "banner"}));
     EXPECT_TRUE(window.takeCallbacks().empty());
+}
+
+} // namespace
+
+namespace {
+
+// With dialogs the video is played first: it is reported watched when it ends, not when it is asked for.
+TEST(DesktopHost, ReportsARewardVideoWatchedWhenItHasEnded) {
+    FakeDialogs dialogs;
+    DesktopHost window("photos", &dialogs);
+    window.makeCallbacks(2);
+    callVoid(window, ADManager::HOST_ACTIVITY, "showCBRewardJNI");
+    ASSERT_EQ(dialogs.videos.size(), 1u);
+    EXPECT_TRUE(window.takeCallbacks().empty());
+    dialogs.videos[0]();
+    std::vector<HostCallback> made = window.takeCallbacks();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].kind, HostCallback::Kind::Reward);
+    EXPECT_TRUE(made[0].cached);
+    EXPECT_EQ(made[0].count, 1);
 }
 
 } // namespace

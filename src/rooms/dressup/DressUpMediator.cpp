@@ -49,7 +49,8 @@ void DressUpMediator::onRun() {
     if (_rightPanel) {
         addChild(_rightPanel);
         _rightPanel->setVisible(false);
-        _rightPanel->setPositionX(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f);
+        _panelInX = _rightPanel->getPositionX();
+        _rightPanel->setPositionX(_panelInX + _rightPanel->getContentSize().width * 0.5f);
     }
     _listArea = RoomLayout::listArea(_rightPanel, "quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
 
