@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,15 @@ struct DecodedPicture {
 // (256 MiB of RGBA). Larger ones are refused from their header, before anything is allocated.
 constexpr int kMaxPictureSide = 16384;
 constexpr std::uint64_t kMaxPicturePixels = 8192ull * 8192ull;
+constexpr std::uint64_t kNoPictureBudget = std::numeric_limits<std::uint64_t>::max();
 
-// Any PNG colour type becomes 8-bit RGBA.
-DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes);
+// Any PNG colour type and bit depth becomes 8-bit RGBA holding the stored values (16-bit samples
+// rounded to 8 bits; no gamma conversion). A picture whose RGBA would take more than `byteBudget`
+// bytes is refused from its header. Running out of memory is an error, not an exception.
+DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes, std::uint64_t byteBudget = kNoPictureBudget);
+// The same through libpng alone, the decoder decodePng leaves interlaced and unusual files to.
+DecodedPicture decodePngWithLibpng(const std::vector<std::uint8_t>& bytes,
+                                   std::uint64_t byteBudget = kNoPictureBudget);
 // Writes 8-bit RGBA; returns the reason on failure, empty on success.
 std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
 
