@@ -13,6 +13,13 @@ namespace engine {
 
 namespace png {
 
+bool refuseForSize(std::uint64_t width, std::uint64_t height, std::uint64_t byteBudget, DecodedPicture& out) {
+    out.error = sizeRefusal(width, height, byteBudget);
+    out.overBudget = !out.error.empty() && width * height * 4 > byteBudget &&
+                     sizeRefusal(width, height, kNoPictureBudget).empty();
+    return !out.error.empty();
+}
+
 std::string sizeRefusal(std::uint64_t width, std::uint64_t height, std::uint64_t byteBudget) {
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > kMaxPicturePixels)

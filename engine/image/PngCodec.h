@@ -11,7 +11,8 @@ struct DecodedPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
-    std::string error; // empty on success
+    std::string error;       // empty on success
+    bool overBudget = false; // refused only for the byte budget it was decoded with
 };
 
 // The largest picture decoded: no side past what the renderer takes, and at most 64 M pixels

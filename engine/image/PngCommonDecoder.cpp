@@ -163,7 +163,8 @@ bool readLayout(const std::uint8_t* file, std::size_t size, Layout& layout) {
         if (!isData && !layout.data.empty())
             dataEnded = true;
         if (!header) {
-            if (!named(type, "IHDR") || length != 13 || !crcMatches(chunk, length) || !readHeader(body, layout))
+            if (!named(type, "IHDR") || length != 13 || !crcMatches(chunk, length) ||
+                !readHeader(body, layout))
                 return false;
             header = true;
         } else if (isData) {
@@ -175,7 +176,8 @@ bool readLayout(const std::uint8_t* file, std::size_t size, Layout& layout) {
         } else if (named(type, "IEND")) {
             break;
         } else if (named(type, "PLTE")) {
-            if (dataEnded || !layout.data.empty() || !crcMatches(chunk, length) || !readPalette(body, length, layout))
+            if (dataEnded || !layout.data.empty() || !crcMatches(chunk, length) ||
+                !readPalette(body, length, layout))
                 return false;
         } else if (named(type, "tRNS")) {
             if (transparency || !layout.data.empty() || !crcMatches(chunk, length) ||
@@ -194,7 +196,8 @@ struct DecompressorFree {
 };
 
 libdeflate_decompressor* decompressor() {
-    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> kept(libdeflate_alloc_decompressor());
+    thread_local std::unique_ptr<libdeflate_decompressor, DecompressorFree> kept(
+        libdeflate_alloc_decompressor());
     return kept.get();
 }
 
@@ -255,8 +258,7 @@ bool unfilterRow(int filter, std::uint8_t* row, const std::uint8_t* prior, std::
     }
 }
 
-template <int Bpp>
-bool unfilterRows(std::uint8_t* rows, std::size_t rowBytes, std::uint32_t height) {
+template <int Bpp> bool unfilterRows(std::uint8_t* rows, std::size_t rowBytes, std::uint32_t height) {
     std::vector<std::uint8_t> zeros(rowBytes, 0);
     const std::uint8_t* prior = zeros.data();
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -412,12 +414,12 @@ Outcome decodeLaidOut(const Layout& layout, DecodedPicture& out) {
 
 } // namespace
 
-Outcome decodeCommon(const std::uint8_t* data, std::size_t size, std::uint64_t byteBudget, DecodedPicture& out) {
+Outcome decodeCommon(const std::uint8_t* data, std::size_t size, std::uint64_t byteBudget,
+                     DecodedPicture& out) {
     Layout layout;
     if (!readLayout(data, size, layout))
         return Outcome::NotHandled;
-    out.error = sizeRefusal(layout.width, layout.height, byteBudget);
-    if (!out.error.empty())
+    if (refuseForSize(layout.width, layout.height, byteBudget, out))
         return Outcome::Refused;
     const int bitsPerPixel = channelsOf(layout.colour) * layout.depth;
     const std::uint64_t filteredSize =

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::png {
@@ -61,8 +62,7 @@ bool read(png_structp png, png_infop info, Reading& reading) {
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
-    reading.refusal = sizeRefusal(width, height, reading.byteBudget);
-    if (!reading.refusal.empty())
+    if (refuseForSize(width, height, reading.byteBudget, *reading.out))
         return false;
 
     png_set_expand(png); // palette and low grey depths to 8 bits, tRNS to alpha
@@ -101,10 +101,14 @@ DecodedPicture decodeWithLibpng(const std::uint8_t* data, std::size_t size, std:
     const bool done = info && read(png, info, reading);
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     if (!done) {
+        const bool overBudget = out.overBudget;
+        std::string error = !out.error.empty()         ? out.error
+                            : !reading.refusal.empty() ? reading.refusal
+                            : reading.message[0]       ? std::string(reading.message)
+                                                       : "libpng cannot start";
         out = {};
-        out.error = !reading.refusal.empty() ? reading.refusal
-                    : reading.message[0]     ? reading.message
-                                             : "libpng cannot start";
+        out.error = std::move(error);
+        out.overBudget = overBudget;
     }
     return out;
 }

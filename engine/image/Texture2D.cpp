@@ -98,8 +98,14 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* cached = getTextureForKey(file))
         return cached;
     Image image;
-    if (!image.initWithImageFile(file))
-        return nullptr;
+    bool overBudget = false;
+    if (!image.initWithImageFile(file, _budget - std::min(_budget, pictureBytes()), &overBudget)) {
+        if (!overBudget)
+            return nullptr;
+        dropUnused();
+        if (!image.initWithImageFile(file, _budget - std::min(_budget, pictureBytes())))
+            return nullptr;
+    }
     auto* texture = new Texture2D();
     const int width = image.getWidth();
     const int height = image.getHeight();
@@ -107,6 +113,22 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     texture->setFileName(file);
     _textures.emplace_back(file, texture);
     return texture;
+}
+
+std::uint64_t TextureCache::pictureBytes() const {
+    std::uint64_t bytes = 0;
+    for (const auto& [name, texture] : _textures)
+        bytes += texture->getPixels().size();
+    return bytes;
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(_textures, [](const std::pair<std::string, Texture2D*>& entry) {
+        if (entry.second->getReferenceCount() > 1)
+            return false;
+        entry.second->release();
+        return true;
+    });
 }
 
 void TextureCache::removeAllTextures() {

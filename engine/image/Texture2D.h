@@ -71,18 +71,29 @@ class Texture2D : public Ref {
     std::string _fileName;
 };
 
-// One texture per file name.
+// One texture per file name, their pixels within a budget: a picture that would take the cached
+// pictures past it first drops those nothing else holds, and is refused if that is not enough.
 class TextureCache {
   public:
+    static constexpr std::uint64_t kDefaultPictureBudget = 1ull << 30;
+
     ~TextureCache();
-    // Null, with a warning naming the file, when it is missing or cannot be decoded.
+    // Null, with a warning naming the file, when it is missing, cannot be decoded or does not fit
+    // in the budget.
     Texture2D* addImage(const std::string& file);
     Texture2D* getTextureForKey(const std::string& file) const;
     void removeAllTextures();
     std::size_t size() const { return _textures.size(); }
+    void setPictureBudget(std::uint64_t bytes) { _budget = bytes; }
+    // The bytes of RGBA the cached textures hold.
+    std::uint64_t pictureBytes() const;
 
   private:
+    // Drops the textures only the cache holds.
+    void dropUnused();
+
     std::vector<std::pair<std::string, Texture2D*>> _textures;
+    std::uint64_t _budget = kDefaultPictureBudget;
 };
 
 } // namespace engine

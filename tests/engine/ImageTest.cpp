@@ -237,3 +237,32 @@ TEST_F(ImageTest, ATextureTakesOverTheDecodedPixels) {
     EXPECT_TRUE(image->isEmpty());
     image->release();
 }
+
+// The cached pictures stay within the cache's budget: one nothing else holds makes room for the next,
+// and a picture that does not fit beside those in use is refused with its file named.
+TEST_F(ImageTest, TheTextureCacheKeepsItsPicturesWithinItsBudget) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Image* image = pattern(16, 16);
+        ASSERT_TRUE(image->saveToFile(folder.file(name)));
+        image->release();
+    }
+    TextureCache cache;
+    cache.setPictureBudget(2 * 16 * 16 * 4);
+    Texture2D* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    a->retain(); // on stage
+    ASSERT_NE(cache.addImage("b.png"), nullptr);
+    EXPECT_EQ(cache.pictureBytes(), 2u * 16 * 16 * 4);
+
+    ASSERT_NE(cache.addImage("c.png"), nullptr); // b is held by nothing else: dropped
+    EXPECT_EQ(cache.getTextureForKey("b.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("a.png"), a);
+    EXPECT_FALSE(sawWarningAbout("c.png"));
+
+    cache.getTextureForKey("c.png")->retain();
+    EXPECT_EQ(cache.addImage("b.png"), nullptr);
+    EXPECT_TRUE(sawWarningAbout("b.png"));
+    EXPECT_EQ(cache.pictureBytes(), 2u * 16 * 16 * 4);
+    cache.getTextureForKey("c.png")->release();
+    a->release();
+}

@@ -35,10 +35,11 @@ struct Format {
 std::array<Rgba, 4> coloursFor(const Format& f) {
     if (f.colour == PNG_COLOR_TYPE_GRAY || f.colour == PNG_COLOR_TYPE_GRAY_ALPHA) {
         // Greys a 1, 2 or 4-bit sample can hold; any grey at 8 and 16 bits.
-        const std::array<std::uint8_t, 4> greys = f.depth == 1   ? std::array<std::uint8_t, 4>{0, 255, 255, 0}
-                                                  : f.depth == 2 ? std::array<std::uint8_t, 4>{0, 85, 170, 255}
-                                                  : f.depth == 4 ? std::array<std::uint8_t, 4>{0, 102, 170, 255}
-                                                                 : std::array<std::uint8_t, 4>{166, 90, 134, 7};
+        const std::array<std::uint8_t, 4> greys =
+            f.depth == 1   ? std::array<std::uint8_t, 4>{0, 255, 255, 0}
+            : f.depth == 2 ? std::array<std::uint8_t, 4>{0, 85, 170, 255}
+            : f.depth == 4 ? std::array<std::uint8_t, 4>{0, 102, 170, 255}
+                           : std::array<std::uint8_t, 4>{166, 90, 134, 7};
         std::array<Rgba, 4> out{};
         for (int i = 0; i < 4; ++i)
             out[i] = {greys[i], greys[i], greys[i], 255};
@@ -209,37 +210,31 @@ TEST_P(PngFormatTest, TheCommonDecoderTakesWhatIsNotInterlaced) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, PngFormatTest,
-                         ::testing::Values(Format{"palette_1", PNG_COLOR_TYPE_PALETTE, 1},
-                                           Format{"palette_2", PNG_COLOR_TYPE_PALETTE, 2},
-                                           Format{"palette_4", PNG_COLOR_TYPE_PALETTE, 4},
-                                           Format{"palette_8", PNG_COLOR_TYPE_PALETTE, 8},
-                                           Format{"palette_1_alpha", PNG_COLOR_TYPE_PALETTE, 1, Transparency::Table},
-                                           Format{"palette_2_alpha", PNG_COLOR_TYPE_PALETTE, 2, Transparency::Table},
-                                           Format{"palette_4_alpha", PNG_COLOR_TYPE_PALETTE, 4, Transparency::Table},
-                                           Format{"palette_8_alpha", PNG_COLOR_TYPE_PALETTE, 8, Transparency::Table},
-                                           Format{"grey_1", PNG_COLOR_TYPE_GRAY, 1},
-                                           Format{"grey_2", PNG_COLOR_TYPE_GRAY, 2},
-                                           Format{"grey_4", PNG_COLOR_TYPE_GRAY, 4},
-                                           Format{"grey_8", PNG_COLOR_TYPE_GRAY, 8},
-                                           Format{"grey_16", PNG_COLOR_TYPE_GRAY, 16},
-                                           Format{"grey_8_key", PNG_COLOR_TYPE_GRAY, 8, Transparency::Key},
-                                           Format{"grey_16_key", PNG_COLOR_TYPE_GRAY, 16, Transparency::Key},
-                                           Format{"grey_alpha_8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
-                                           Format{"grey_alpha_16", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
-                                           Format{"rgb_8", PNG_COLOR_TYPE_RGB, 8},
-                                           Format{"rgb_16", PNG_COLOR_TYPE_RGB, 16},
-                                           Format{"rgb_8_key", PNG_COLOR_TYPE_RGB, 8, Transparency::Key},
-                                           Format{"rgb_16_key", PNG_COLOR_TYPE_RGB, 16, Transparency::Key},
-                                           Format{"rgba_8", PNG_COLOR_TYPE_RGBA, 8},
-                                           Format{"rgba_16", PNG_COLOR_TYPE_RGBA, 16},
-                                           Format{"rgba_8_interlaced", PNG_COLOR_TYPE_RGBA, 8, Transparency::None,
-                                                  true},
-                                           Format{"palette_4_interlaced", PNG_COLOR_TYPE_PALETTE, 4,
-                                                  Transparency::Table, true},
-                                           Format{"grey_16_interlaced", PNG_COLOR_TYPE_GRAY, 16, Transparency::None,
-                                                  true}),
-                         [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Formats, PngFormatTest,
+    ::testing::Values(Format{"palette_1", PNG_COLOR_TYPE_PALETTE, 1},
+                      Format{"palette_2", PNG_COLOR_TYPE_PALETTE, 2},
+                      Format{"palette_4", PNG_COLOR_TYPE_PALETTE, 4},
+                      Format{"palette_8", PNG_COLOR_TYPE_PALETTE, 8},
+                      Format{"palette_1_alpha", PNG_COLOR_TYPE_PALETTE, 1, Transparency::Table},
+                      Format{"palette_2_alpha", PNG_COLOR_TYPE_PALETTE, 2, Transparency::Table},
+                      Format{"palette_4_alpha", PNG_COLOR_TYPE_PALETTE, 4, Transparency::Table},
+                      Format{"palette_8_alpha", PNG_COLOR_TYPE_PALETTE, 8, Transparency::Table},
+                      Format{"grey_1", PNG_COLOR_TYPE_GRAY, 1}, Format{"grey_2", PNG_COLOR_TYPE_GRAY, 2},
+                      Format{"grey_4", PNG_COLOR_TYPE_GRAY, 4}, Format{"grey_8", PNG_COLOR_TYPE_GRAY, 8},
+                      Format{"grey_16", PNG_COLOR_TYPE_GRAY, 16},
+                      Format{"grey_8_key", PNG_COLOR_TYPE_GRAY, 8, Transparency::Key},
+                      Format{"grey_16_key", PNG_COLOR_TYPE_GRAY, 16, Transparency::Key},
+                      Format{"grey_alpha_8", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+                      Format{"grey_alpha_16", PNG_COLOR_TYPE_GRAY_ALPHA, 16},
+                      Format{"rgb_8", PNG_COLOR_TYPE_RGB, 8}, Format{"rgb_16", PNG_COLOR_TYPE_RGB, 16},
+                      Format{"rgb_8_key", PNG_COLOR_TYPE_RGB, 8, Transparency::Key},
+                      Format{"rgb_16_key", PNG_COLOR_TYPE_RGB, 16, Transparency::Key},
+                      Format{"rgba_8", PNG_COLOR_TYPE_RGBA, 8}, Format{"rgba_16", PNG_COLOR_TYPE_RGBA, 16},
+                      Format{"rgba_8_interlaced", PNG_COLOR_TYPE_RGBA, 8, Transparency::None, true},
+                      Format{"palette_4_interlaced", PNG_COLOR_TYPE_PALETTE, 4, Transparency::Table, true},
+                      Format{"grey_16_interlaced", PNG_COLOR_TYPE_GRAY, 16, Transparency::None, true}),
+    [](const ::testing::TestParamInfo<Format>& info) { return std::string(info.param.name); });
 
 // 16-bit samples that are not v·257 round to 8 bits the same in both decoders.
 TEST(PngDecode, SixteenBitSamplesRoundAsLibpngRoundsThem) {
@@ -249,8 +244,8 @@ TEST(PngDecode, SixteenBitSamplesRoundAsLibpngRoundsThem) {
         png_infop info = png_create_info_struct(png);
         ASSERT_EQ(setjmp(png_jmpbuf(png)), 0);
         png_set_write_fn(png, &file, writeBytes, flush);
-        png_set_IHDR(png, info, 256, 64, 16, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, 256, 64, 16, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         Bytes row(256 * 8);
         for (int y = 0; y < 64; ++y) {
@@ -285,7 +280,8 @@ Bytes withChunk(Bytes file, const char* type, std::uint32_t length, const Bytes&
                    static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
     chunk.insert(chunk.end(), type, type + 4);
     chunk.insert(chunk.end(), body.begin(), body.end());
-    const std::uint32_t crc = static_cast<std::uint32_t>(libdeflate_crc32(0, chunk.data() + 4, chunk.size() - 4));
+    const std::uint32_t crc =
+        static_cast<std::uint32_t>(libdeflate_crc32(0, chunk.data() + 4, chunk.size() - 4));
     for (int i = 0; i < 4; ++i)
         chunk.push_back(static_cast<std::uint8_t>(crc >> (24 - 8 * i)));
     const std::size_t afterHeader = 8 + 12 + 13;
