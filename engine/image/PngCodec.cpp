@@ -1,12 +1,8 @@
 #include "engine/image/PngCodec.h"
 
 #include "engine/image/PngDecoders.h"
+#include "engine/image/PngEncoder.h"
 
-#include <png.h>
-
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -52,17 +48,8 @@ DecodedPicture decodePngWithLibpng(const std::vector<std::uint8_t>& bytes, std::
 }
 
 std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba) {
-    if (width <= 0 || height <= 0 || !rgba)
-        return "empty picture";
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba, 0, nullptr))
-        return image.message[0] ? image.message : "cannot write " + path;
-    return {};
+    thread_local PngEncoder encoder(kPhotoLevel, kPhotoFilter);
+    return encoder.writeFile(path, width, height, rgba);
 }
 
 } // namespace engine

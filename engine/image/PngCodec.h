@@ -28,7 +28,8 @@ DecodedPicture decodePng(const std::vector<std::uint8_t>& bytes, std::uint64_t b
 // The same through libpng alone, the decoder decodePng leaves interlaced and unusual files to.
 DecodedPicture decodePngWithLibpng(const std::vector<std::uint8_t>& bytes,
                                    std::uint64_t byteBudget = kNoPictureBudget);
-// Writes 8-bit RGBA; returns the reason on failure, empty on success.
+// Writes 8-bit RGBA with the photos' settings (PngEncoder: deflate level 6, rows filtered "up"),
+// following no link at `path`; returns the reason on failure, empty on success.
 std::string encodePngFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
 
 } // namespace engine
