@@ -8,6 +8,7 @@
 #include <libdeflate.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstring>
@@ -276,10 +277,12 @@ const Bytes& smallPicture() {
 // `file` with a chunk of `type` claiming `length` bytes put in after the header, holding `body` and
 // the checksum of what it holds.
 Bytes withChunk(Bytes file, const char* type, std::uint32_t length, const Bytes& body) {
-    Bytes chunk = {static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
-                   static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
-    chunk.insert(chunk.end(), type, type + 4);
-    chunk.insert(chunk.end(), body.begin(), body.end());
+    Bytes chunk(8 + body.size());
+    for (int i = 0; i < 4; ++i) {
+        chunk[i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+        chunk[4 + i] = static_cast<std::uint8_t>(type[i]);
+    }
+    std::copy(body.begin(), body.end(), chunk.begin() + 8);
     const std::uint32_t crc =
         static_cast<std::uint32_t>(libdeflate_crc32(0, chunk.data() + 4, chunk.size() - 4));
     for (int i = 0; i < 4; ++i)
