@@ -2,7 +2,10 @@
 // first visits to the rooms spend most of their time on), and a 1080 × 1920 photo and screenshot,
 // timed for what the main thread pays and for the encoding itself.
 #include "FastPngWriter.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/director/Director.h"
 #include "engine/image/PngCodec.h"
+#include "engine/layout/LayoutLoader.h"
 
 #if __has_include("engine/image/PictureFileWriter.h")
 #include "engine/image/PictureFileWriter.h"
@@ -81,6 +84,35 @@ void BM_DecodeThePack(benchmark::State& state) {
     state.counters["Mpixels"] = static_cast<double>(pixels) / 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DecodeThePack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A room's layouts loaded with none of their pictures cached yet: what its first visit spends on
+// the pictures its layouts name.
+void BM_FirstLoadOfARoomsLayouts(benchmark::State& state, std::vector<std::string> layouts) {
+    engine::FileUtils::getInstance().setAssetRoot(VELVIRA_ASSET_PACK_DIR);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Director::getInstance().reset();
+        state.ResumeTiming();
+        for (const std::string& layout : layouts)
+            if (!engine::LayoutLoader::getInstance().createNode(layout))
+                state.SkipWithError("a layout did not load");
+    }
+    state.counters["pictures"] =
+        static_cast<double>(engine::Director::getInstance().getTextureCache().size());
+    engine::Director::getInstance().reset();
+}
+BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, title, {"BG_start.json", "start.json", "biaoti.json"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, skincare, {"BG_mask.json", "mask.json", "mask_UI.json"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, makeup, {"makeup.json", "makeup_UI1.json", "makeup_UI2.json"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, dressup,
+                  {"BG_dressup.json", "dressup.json", "dressup_UI1.json", "dressup_UI2.json", "player.json"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, magicwand,
+                  {"BG_mofabang.json", "mofabang.json", "mofabang_UI1.json"})
+    ->Unit(benchmark::kMillisecond);
 
 // The photo's encoding and writing (on the main thread before the writer thread, on it now).
 void BM_PhotoEncodeAndWrite(benchmark::State& state) {
