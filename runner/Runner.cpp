@@ -116,9 +116,10 @@ void reportMonkey(const RunnerOptions& options, const RunResult& result) {
 RunResult runVelvira(const RunnerOptions& commandLine) {
     RunResult result;
     std::error_code ec;
-    if (!fs::is_directory(commandLine.assets, ec)) {
+    const bool assetArchive = fs::is_regular_file(commandLine.assets, ec);
+    if (!assetArchive && !fs::is_directory(commandLine.assets, ec)) {
         result.exitStatus = kExitUsage;
-        result.error = "no asset folder \"" + printableText(commandLine.assets) + "\"";
+        result.error = "no asset folder or archive \"" + printableText(commandLine.assets) + "\"";
         return result;
     }
     std::optional<Script> script;
@@ -128,7 +129,13 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
 
     const std::uint32_t seed = chooseSeed(options);
     Random::seed(seed);
-    FileUtils::getInstance().setAssetRoot(options.assets);
+    if (!assetArchive) {
+        FileUtils::getInstance().setAssetRoot(options.assets);
+    } else if (std::string error; !FileUtils::getInstance().setAssetArchive(options.assets, "", error)) {
+        result.exitStatus = kExitUsage;
+        result.error = printableText(error);
+        return result;
+    }
     RunSession session(options);
     if (!session.record().isWriting()) {
         result.exitStatus = kExitFailure;

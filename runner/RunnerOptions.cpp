@@ -17,7 +17,9 @@ std::string defaultAssetFolder() {
 
 std::string usageText() {
     return "usage: velvira [options]\n"
-           "  --assets DIR          asset folder (default: the placeholder pack built with the project)\n"
+           "  --assets DIR          asset folder, or a zip archive holding the pack at its top (default: "
+           "the\n"
+           "                        placeholder pack built with the project)\n"
            "  --window WxH          window size in pixels (default 768x1024)\n"
            "  --headless            no window and no audio device; time advances only as the script says\n"
            "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"

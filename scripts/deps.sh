@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    libpng-dev nlohmann-json3-dev libpugixml-dev libdeflate-dev
+    libpng-dev nlohmann-json3-dev libpugixml-dev libdeflate-dev libzip-dev zip
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless
@@ -21,7 +21,8 @@ for option in "$@"; do
     --with-arm64)
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
-                   libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64) ;;
+                   libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64
+                   libgmock-dev:arm64) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/assets/FileSource.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +12,17 @@ namespace engine {
 // Finds assets by the names the game uses. A name is looked up as written under the asset folder;
 // when that file is missing, a file of the same stem with another extension of the same kind serves
 // (a ".wav" for an ".mp3", a ".json" layout for a ".csb"), tried in the order of alternativesFor().
+// The asset folder is a folder of the file system or a folder inside a zip archive (FileSource);
+// absolute paths always name files of the file system.
 class FileUtils {
   public:
     static FileUtils& getInstance();
 
     void setAssetRoot(const std::string& folder);
+    // The assets in `folder` inside the zip archive `archivePath` ("" for its top). False, with the
+    // reason in `error`, when the archive cannot be opened; the asset root is then left as it was.
+    bool setAssetArchive(const std::string& archivePath, const std::string& folder, std::string& error);
+    // The folder, or the archive's path and the folder inside it ("pack.zip:assets/pack").
     const std::string& getAssetRoot() const { return _root; }
 
     // The full path of an existing file, or empty. Absolute paths are taken as they are.
@@ -35,7 +44,12 @@ class FileUtils {
     static std::vector<std::string> alternativesFor(const std::string& extension);
 
   private:
+    FileUtils();
+    // Absolute paths are read from the file system, every other full path from the asset source.
+    const FileSource& sourceOf(const std::string& fullPath) const;
+
     std::string _root = ".";
+    std::unique_ptr<FileSource> _source;
 };
 
 } // namespace engine

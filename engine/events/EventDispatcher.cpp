@@ -1,11 +1,13 @@
 #include "engine/events/EventDispatcher.h"
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -218,18 +220,27 @@ float clampedCoordinate(float value, float high) {
 Vec2 EventDispatcher::queueTouch(TouchPhase phase, int id, const Vec2& location) {
     const Size area = Director::getInstance().getWinSize();
     Vec2 clamped(clampedCoordinate(location.x, area.width), clampedCoordinate(location.y, area.height));
-    _queue.push_back({false, phase, id, clamped, KeyCode::NONE, false});
+    queue({false, phase, id, clamped, KeyCode::NONE, false},
+          phase == TouchPhase::Moved && id >= 0 ? id : BoundedQueue<QueuedInput>::kKeep);
     return clamped;
 }
 
 void EventDispatcher::queueKey(KeyCode code, bool pressed) {
-    _queue.push_back({true, TouchPhase::Began, 0, {}, code, pressed});
+    queue({true, TouchPhase::Began, 0, {}, code, pressed}, BoundedQueue<QueuedInput>::kKeep);
+}
+
+void EventDispatcher::queue(const QueuedInput& input, int mergeKey) {
+    if (_queue.push(input, mergeKey) != BoundedQueue<QueuedInput>::Pushed::Added && !_saidQueueFull) {
+        _saidQueueFull = true;
+        Log::warning("input", "more than " + std::to_string(BoundedQueue<QueuedInput>::kMergeAbove) +
+                                  " touches and keys wait for a frame: moves are merged, past " +
+                                  std::to_string(BoundedQueue<QueuedInput>::kMost) + " input is refused");
+    }
 }
 
 void EventDispatcher::dispatchQueued() {
-    std::vector<QueuedInput> queue;
-    queue.swap(_queue);
-    for (const QueuedInput& in : queue) {
+    _saidQueueFull = false;
+    for (const QueuedInput& in : _queue.takeAll()) {
         if (in.isKey)
             dispatchKey(in.code, in.pressed);
         else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/BoundedQueue.h"
 #include "engine/base/Geometry.h"
 #include "engine/events/Touch.h"
 
@@ -34,7 +35,9 @@ class EventDispatcher {
     // Queued input, dispatched at the start of the director's next frame: the one way in for a
     // window, a script and the test harness. A queued touch is clamped to the director's window
     // (0..width, 0..height; not-a-number goes to 0), so no position past the screen reaches the game; the
-    // position queued is returned.
+    // position queued is returned. The queue is bounded as BoundedQueue says: past its first
+    // kMergeAbove entries a finger's move takes the place of a move of the same finger queued just
+    // before it; past kMost entries input is refused (each said once in the log until the next frame).
     Vec2 queueTouch(TouchPhase phase, int id, const Vec2& location);
     void queueKey(KeyCode code, bool pressed);
     void dispatchQueued();
@@ -56,10 +59,12 @@ class EventDispatcher {
     std::vector<EventListener*> listenersInDispatchOrder(bool touch) const;
     bool isLive(const EventListener* listener) const;
     void endTouch();
+    void queue(const QueuedInput& input, int mergeKey);
 
     std::vector<EventListener*> _listeners;
     std::vector<EventListenerTouchOneByOne*> _claimers;
-    std::vector<QueuedInput> _queue;
+    BoundedQueue<QueuedInput> _queue;
+    bool _saidQueueFull = false;
     Touch* _activeTouch = nullptr;
 };
 

@@ -37,6 +37,9 @@ class Renderer {
     // Gives the off-screen picture's pixels (straight alpha, first row = top) and draws where it drew before.
     virtual void endOffscreen(Image& pixels);
 
+    // The GL context and its objects are gone; rebuild from the engine's pixels on the next draw.
+    virtual void contextLost() {}
+
     // Clipping: until the matching popClip only what lies inside the world rectangle is drawn. A clip
     // inside a clip draws only where both overlap. Each off-screen picture starts unclipped, and the clips
     // in force before it come back at its end.

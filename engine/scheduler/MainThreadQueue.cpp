@@ -1,5 +1,10 @@
 #include "engine/scheduler/MainThreadQueue.h"
 
+#include "engine/base/Log.h"
+
+#include <string>
+#include <utility>
+
 namespace engine {
 
 MainThreadQueue& MainThreadQueue::getInstance() {
@@ -15,20 +20,35 @@ bool MainThreadQueue::isMainThread() const {
     return _mainThread.load() == std::this_thread::get_id();
 }
 
-void MainThreadQueue::runOnMainThread(Task task) {
+void MainThreadQueue::runOnMainThread(Task task, int mergeKey) {
     if (isMainThread()) {
         task();
         return;
     }
     std::lock_guard<std::mutex> lock(_mutex);
-    _tasks.push_back(std::move(task));
+    switch (_tasks.push(std::move(task), mergeKey)) {
+    case BoundedQueue<Task>::Pushed::Added:
+        break;
+    case BoundedQueue<Task>::Pushed::Merged:
+        if (!std::exchange(_saidMerged, true))
+            Log::warning("host", "more than " + std::to_string(BoundedQueue<Task>::kMergeAbove) +
+                                     " host calls wait for a frame: a finger's moves are merged");
+        break;
+    case BoundedQueue<Task>::Pushed::Refused:
+        if (!std::exchange(_saidRefused, true))
+            Log::warning("host", std::to_string(BoundedQueue<Task>::kMost) +
+                                     " host calls wait for a frame: further calls are refused");
+        break;
+    }
 }
 
 void MainThreadQueue::drain() {
     std::deque<Task> due;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        due.swap(_tasks);
+        due = _tasks.takeAll();
+        _saidMerged = false;
+        _saidRefused = false;
     }
     for (Task& task : due)
         task();

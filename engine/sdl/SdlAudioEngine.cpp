@@ -79,7 +79,9 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& file) {
         return nullptr;
     auto [it, fresh] = _chunks.emplace(path, nullptr);
     if (fresh) {
-        it->second = Mix_LoadWAV(path.c_str());
+        // Read through the asset source, which may be an archive: the mixer decodes from memory.
+        std::vector<std::uint8_t> bytes = FileUtils::getInstance().getDataFromFile(path);
+        it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!it->second)
             Log::warning(kTag, "cannot decode sound \"" + path + "\": " + Mix_GetError());
     }
@@ -92,7 +94,9 @@ Mix_Music* SdlAudioEngine::musicFor(const std::string& file) {
         return nullptr;
     auto [it, fresh] = _music.emplace(path, nullptr);
     if (fresh) {
-        it->second = Mix_LoadMUS(path.c_str());
+        // Music is decoded while it plays, from bytes kept as long as it is.
+        std::vector<std::uint8_t>& bytes = _musicBytes[path] = FileUtils::getInstance().getDataFromFile(path);
+        it->second = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!it->second)
             Log::warning(kTag, "cannot decode music \"" + path + "\": " + Mix_GetError());
     }

@@ -4,10 +4,12 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -55,8 +57,9 @@ class SdlAudioEngine : public RecordingAudioEngine {
     Mix_Chunk* chunkFor(const std::string& file);
     Mix_Music* musicFor(const std::string& file);
 
-    std::map<std::string, Mix_Chunk*> _chunks; // by full path
-    std::map<std::string, Mix_Music*> _music;  // by full path
+    std::map<std::string, Mix_Chunk*> _chunks;                    // by full path
+    std::map<std::string, Mix_Music*> _music;                     // by full path
+    std::map<std::string, std::vector<std::uint8_t>> _musicBytes; // what each music is decoded from
     std::map<unsigned int, PlayingEffect> _effects;
     std::set<std::string> _warned;
 };

@@ -32,8 +32,16 @@ PrintScreenManager* PrintScreenManager::getInstance() {
 RenderTexture* PrintScreenManager::printScreen() {
     _isSaved = false;
     Size win = Director::getInstance().getWinSize();
+    const int width = static_cast<int>(win.width);
+    const int height = static_cast<int>(win.height);
+    // The capture is as large as the window, which the phone's host may have resized since the last one.
+    if (_renderTexture &&
+        (_renderTexture->getPixelsWide() != width || _renderTexture->getPixelsHigh() != height)) {
+        _renderTexture->release();
+        _renderTexture = nullptr;
+    }
     if (!_renderTexture) {
-        _renderTexture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+        _renderTexture = RenderTexture::create(width, height);
         _renderTexture->retain();
     }
     MenuLayer* menu = GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;

@@ -2,6 +2,7 @@
 // one touch at a time, world locations, listeners of nodes outside the running scene, keys.
 #include "tests/engine/EngineTestSupport.h"
 
+#include "engine/base/Log.h"
 #include "engine/events/EventListener.h"
 
 #include <cmath>
@@ -276,6 +277,35 @@ TEST_F(InputTest, QueuedTouchesAreClampedToTheWindow) {
     EXPECT_EQ(events().queueTouch(TouchPhase::Ended, 1, {std::nanf(""), 2e7f}), Vec2(0, 1024));
     steps(1);
     EXPECT_EQ(seen, (std::vector<Vec2>{{330, 560}, {768, 0}, {0, 1024}, {0, 1024}}));
+}
+
+// Input queued while no frame runs is bounded: past the first kMergeAbove entries a move takes the
+// place of the move of the same finger just before it, so the finger's last position still arrives; the
+// finger put down and lifted and the keys are kept.
+TEST_F(InputTest, AFloodOfQueuedMovesIsMergedAndItsEndsKept) {
+    Node* a = add(scene, "a");
+    a->setContentSize({768, 1024});
+    std::vector<Vec2> moves;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [this](Touch*, Event*) {
+        heard.push_back("began");
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t, Event*) { moves.push_back(t->getLocation()); };
+    l->onTouchEnded = [this](Touch*, Event*) { heard.push_back("ended"); };
+    events().addEventListenerWithSceneGraphPriority(l, a);
+    constexpr std::size_t merged = BoundedQueue<int>::kMergeAbove;
+    events().queueTouch(TouchPhase::Began, 1, {1, 1});
+    for (int i = 0; i < 200000; ++i)
+        events().queueTouch(TouchPhase::Moved, 1, {static_cast<float>(i % 700), 2});
+    events().queueTouch(TouchPhase::Ended, 1, {5, 5});
+    steps(1);
+    EXPECT_EQ(heard, (Names{"began", "ended"}));
+    ASSERT_EQ(moves.size(), merged - 1);
+    EXPECT_EQ(moves[merged - 3], Vec2((merged - 3) % 700, 2));
+    EXPECT_EQ(moves.back(), Vec2(199999 % 700, 2));
+    EXPECT_TRUE(Log::contains("input", "more than 1024 touches and keys wait for a frame: moves are merged, "
+                                       "past 16384 input is refused"));
 }
 
 TEST_F(InputTest, KeysReachKeyboardListenersWithTheirCodes) {

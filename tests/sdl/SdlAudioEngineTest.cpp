@@ -2,6 +2,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "support/TempFolder.h"
+#include "support/ZipWriter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -150,4 +152,22 @@ TEST_F(SdlAudio, MissingFilesAreWarnedAboutByNameAndStillRecorded) {
     EXPECT_EQ(audio->calls()[1].file, "ghost.mp3");
     EXPECT_EQ(audio->calls()[1].id, id);
     EXPECT_EQ(audio->calls()[3].operation, "stopEffect");
+}
+
+// From a zip of the pack, as on the phone: the sounds are decoded from the archive's bytes.
+TEST_F(SdlAudio, PlaysEffectsAndMusicFromAZipOfThePack) {
+    velvira_test::TempFolder folder("audio-zip");
+    const std::string archive = folder.file("pack.zip");
+    velvira_test::ZipWriter zip(archive);
+    zip.addFolder(VELVIRA_ASSET_PACK_DIR, "assets/pack/");
+    ASSERT_TRUE(zip.finish());
+    std::string error;
+    ASSERT_TRUE(engine::FileUtils::getInstance().setAssetArchive(archive, "assets/pack", error)) << error;
+    const int channel = audio->channelOf(audio->playEffect("buttonup.mp3", true, 1.0f, 0.0f, 1.0f));
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    audio->playBackgroundMusic("jump.mp3", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_FALSE(warned("buttonup"));
+    EXPECT_FALSE(warned("jump"));
 }

@@ -6,6 +6,8 @@ import com.velvira.hosttest.HostCalls;
 public final class HostHelper {
     /** What getSDPictures answers (null: the host has no path for the photo). */
     public static volatile String picturePath;
+    /** Run inside showMessage, on the thread the library called it on (null: nothing). */
+    public static volatile Runnable whileShowingMessage;
 
     private HostHelper() {}
 
@@ -27,6 +29,9 @@ public final class HostHelper {
 
     public static void showMessage() {
         HostCalls.record("HostHelper.showMessage");
+        Runnable during = whileShowingMessage;
+        if (during != null)
+            during.run();
     }
 
     public static void savePrintScreen() {

@@ -16,6 +16,9 @@ final class Session {
     static final int WIDTH = 768;
     static final int HEIGHT = 1024;
     private static final int FRAMES_PER_SECOND = 60;
+    private static final long SECOND_NANOS = 1_000_000_000L;
+    /** The host's frames so far at 60 Hz: each frame's time stamp is taken from it. */
+    private static long hostFrames = 0;
 
     private Session() {}
 
@@ -24,12 +27,18 @@ final class Session {
     }
 
     static void start(String assetRoot) {
-        GameEngine.nativeStart(assetRoot, WIDTH, HEIGHT);
+        GameEngine.nativeStart(assetRoot, null, WIDTH, HEIGHT);
     }
 
+    /** The time stamp of the host's next frame at 60 Hz, as a screen's clock gives it. */
+    static long nextFrameTime() {
+        return hostFrames++ * SECOND_NANOS / FRAMES_PER_SECOND;
+    }
+
+    /** Frames on a 60 Hz screen: one game step each. */
     static void frames(int count) {
         for (int i = 0; i < count; ++i)
-            GameEngine.nativeFrame();
+            GameEngine.nativeFrame(nextFrameTime());
     }
 
     static void seconds(double time) {
@@ -37,8 +46,8 @@ final class Session {
     }
 
     static void tap(float x, float y) {
-        GameEngine.nativeTouch(GameEngine.TOUCH_DOWN, x, HEIGHT - y);
-        GameEngine.nativeTouch(GameEngine.TOUCH_UP, x, HEIGHT - y);
+        GameEngine.nativeTouch(GameEngine.TOUCH_DOWN, 0, x, HEIGHT - y);
+        GameEngine.nativeTouch(GameEngine.TOUCH_UP, 0, x, HEIGHT - y);
     }
 
     static Map<String, String> state() {
