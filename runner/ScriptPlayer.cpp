@@ -35,8 +35,9 @@ ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
             _error = describeScriptError(script.fileName, {line, error});
             return Outcome::BadLine;
         }
-        if (command.op == ScriptOp::Screenshot)
-            _pendingShots.push_back({outputPath(command.file), command.line});
+        // Its path was checked when it was handed to the writer.
+        if (std::string path; command.op == ScriptOp::Screenshot && outputPath(command.file, path, error))
+            _pendingShots.push_back({path, command.line});
     }
     std::string error;
     int line = 0;
