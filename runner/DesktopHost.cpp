@@ -4,7 +4,12 @@
 #include "app/ADManager.h"
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -71,14 +76,26 @@ std::string DesktopHost::nextPhotoPath() {
     if (ec)
         engine::Log::warning("host",
                              "cannot make the photo folder \"" + folder.string() + "\": " + ec.message());
-    fs::path path;
-    do {
+    // The number is taken by creating its file: another run sharing the folder takes the next one,
+    // and a link already standing under the name is passed over, never written through.
+    for (int tries = 0; tries < kMostPhotoTries; ++tries) {
         char name[32];
         std::snprintf(name, sizeof name, "velvira-%04d.png", ++_photoNumber);
-        path = folder / name;
-    } while (fs::exists(path, ec));
-    _lastPhotoPath = path.string();
-    return _lastPhotoPath;
+        const fs::path path = folder / name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            _lastPhotoPath = path.string();
+            return _lastPhotoPath;
+        }
+        if (errno != EEXIST) {
+            engine::Log::warning("host",
+                                 "cannot make the photo \"" + path.string() + "\": " + std::strerror(errno));
+            break;
+        }
+    }
+    _lastPhotoPath.clear();
+    return {};
 }
 
 void DesktopHost::acknowledge(const std::string& done) {

@@ -50,9 +50,9 @@ std::uint32_t chooseSeed(const RunnerOptions& options) {
     return seed;
 }
 
-bool writeExitDump(const std::string& path, const EventRecord& record, std::string& error) {
+bool writeExitDump(const std::string& path, EventRecord& record, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << jsonText(dumpScene(record.events()), 2) << '\n';
+    out << jsonText(dumpScene(record), 2) << '\n';
     if (!out)
         error = "cannot write the dump \"" + printableText(path) + "\"";
     return static_cast<bool>(out);
@@ -121,7 +121,6 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     if (!view) {
         result.exitStatus = kExitFailure;
         result.error = options.headless ? "cannot make an off-screen surface" : "cannot open a window";
-        result.events = session.record().events();
         return result;
     }
     auto* windowed = dynamic_cast<SdlWindowed*>(view);
@@ -179,7 +178,6 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         result.error = dumpError;
     }
     result.dumps = player.dumps();
-    result.events = session.record().events();
     return result;
 }
 

@@ -1,18 +1,21 @@
 #include "ScriptPlayer.h"
 
 #include "EventRecord.h"
+#include "FastPngWriter.h"
 #include "FrameDriver.h"
 #include "GameInput.h"
 #include "NodeFinder.h"
 #include "SceneDump.h"
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"
+#include "engine/image/PictureFileWriter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -26,8 +29,13 @@ ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
         Outcome outcome = next();
         if (outcome != Outcome::FrameDue)
             return outcome;
-        if (!_frames.advanceFrame())
+        if (!_frames.advanceFrame()) {
+            // The screenshots already taken are still written out.
+            int line = 0;
+            std::string error;
+            finishScreenshots(line, error);
             return Outcome::Stopped;
+        }
     }
 }
 
@@ -35,22 +43,49 @@ void ScriptPlayer::begin(const Script& script) {
     _script = &script;
     _nextCommand = 0;
     _framesDue = 0;
+    _pendingShots.clear();
 }
 
 ScriptPlayer::Outcome ScriptPlayer::next() {
     while (_framesDue == 0) {
-        if (!_script || _nextCommand == _script->commands.size())
+        if (!_script)
             return Outcome::Done;
-        const ScriptCommand& command = _script->commands[_nextCommand++];
         std::string error;
-        if (!run(command, error)) {
-            _error = describeScriptError(_script->fileName, {command.line, error});
-            _script = nullptr;
+        int line = 0;
+        if (_nextCommand == _script->commands.size()) {
+            const std::string& fileName = std::exchange(_script, nullptr)->fileName;
+            if (!finishScreenshots(line, error)) {
+                _error = describeScriptError(fileName, {line, error});
+                return Outcome::BadLine;
+            }
+            return Outcome::Done;
+        }
+        const ScriptCommand& command = _script->commands[_nextCommand++];
+        line = command.line;
+        // A dump's record lists the screenshots before it: they are complete by then.
+        if ((command.op == ScriptOp::Dump && !finishScreenshots(line, error)) || !run(command, error)) {
+            _error = describeScriptError(std::exchange(_script, nullptr)->fileName, {line, error});
             return Outcome::BadLine;
         }
+        // Its path was checked when it was handed to the writer.
+        if (std::string path; command.op == ScriptOp::Screenshot && outputPath(command.file, path, error))
+            _pendingShots.push_back({path, command.line});
     }
     --_framesDue;
     return Outcome::FrameDue;
+}
+
+bool ScriptPlayer::finishScreenshots(int& line, std::string& error) {
+    const std::vector<PictureFileWriter::Failure> failures = PictureFileWriter::shared().finish();
+    const std::vector<PendingShot> pending = std::exchange(_pendingShots, {});
+    for (const PendingShot& shot : pending)
+        for (const PictureFileWriter::Failure& failure : failures)
+            if (failure.path == shot.path) {
+                line = shot.line;
+                error = "cannot write the screenshot \"" + shot.path + "\": " + failure.why;
+                return false;
+            }
+    return true;
 }
 
 bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& error) const {
@@ -70,9 +105,21 @@ bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& e
     return true;
 }
 
-std::string ScriptPlayer::outputPath(const std::string& file) const {
-    fs::path path(file);
-    return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
+bool ScriptPlayer::outputPath(const std::string& file, std::string& path, std::string& error) const {
+    // The script names a relative path without ".." (checked when it was read); a link below the output
+    // folder could still lead out of it, so none is followed.
+    fs::path at = _outputDir.empty() ? fs::path(".") : fs::path(_outputDir);
+    for (const fs::path& part : fs::path(file)) {
+        at /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) {
+            error = "\"" + file + "\" goes through the link \"" + at.string() +
+                    "\": files are written only inside the run's output folder";
+            return false;
+        }
+    }
+    path = _outputDir.empty() ? file : at.string();
+    return true;
 }
 
 bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
@@ -124,20 +171,23 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
 }
 
 bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
-    nlohmann::ordered_json dump = dumpScene(_record.events());
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << jsonText(dump, 2) << '\n';
+    out << jsonText(dumpScene(_record), 2) << '\n';
     if (!out) {
         error = "cannot write the dump \"" + path + "\"";
         return false;
     }
-    _dumps.push_back({path, std::move(dump)});
+    _dumps.push_back(path);
     return true;
 }
 
 bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     Director& director = Director::getInstance();
     director.drawScene();
     GLView* view = director.getOpenGLView();
@@ -145,9 +195,11 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
         error = "cannot read the frame back for the screenshot \"" + path + "\"";
         return false;
     }
-    if (const std::string why =
-            _pngWriter.write(path, _screenshot.getWidth(), _screenshot.getHeight(), _screenshot.getData());
-        !why.empty()) {
+    const int width = _screenshot.getWidth();
+    const int height = _screenshot.getHeight();
+    if (std::string why;
+        !PictureFileWriter::shared().write(path, width, height, _screenshot.takeData(), FastPngWriter::kLevel,
+                                           FastPngWriter::kFilter, why)) {
         error = "cannot write the screenshot \"" + path + "\": " + why;
         return false;
     }

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "FastPngWriter.h"
 #include "GameInput.h"
 #include "Script.h"
 #include "engine/image/Image.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -13,15 +10,10 @@
 class EventRecord;
 class FrameDriver;
 
-struct WrittenDump {
-    std::string path;
-    nlohmann::ordered_json dump;
-};
-
 // Plays a parsed script against the running game.
 class ScriptPlayer {
   public:
-    // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
+    // Dumps and screenshots are written under `outputDir` (empty: the working folder).
     ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
     // Input through a path of its own (no session script).
     ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
@@ -41,14 +33,24 @@ class ScriptPlayer {
     Outcome next();
 
     const std::string& error() const { return _error; }
-    const std::vector<WrittenDump>& dumps() const { return _dumps; }
+    // The paths of the dumps written, in order: the dumps themselves are only in their files.
+    const std::vector<std::string>& dumps() const { return _dumps; }
 
   private:
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
-    std::string outputPath(const std::string& file) const;
+    // Where a script's file goes, or false with `error` set when a link would lead it elsewhere.
+    bool outputPath(const std::string& file, std::string& path, std::string& error) const;
     bool run(const ScriptCommand& command, std::string& error);
     bool writeDump(const std::string& file, std::string& error);
+    // Reads the frame back and hands it to the engine's picture writer.
     bool writeScreenshot(const std::string& file, std::string& error);
+    // Waits for the screenshots handed over; false with the line of one that could not be written.
+    bool finishScreenshots(int& line, std::string& error);
+
+    struct PendingShot {
+        std::string path;
+        int line;
+    };
 
     GameInput _ownInput;
     FrameDriver& _frames;
@@ -59,7 +61,7 @@ class ScriptPlayer {
     const Script* _script = nullptr;
     std::size_t _nextCommand = 0;
     long _framesDue = 0;
-    std::vector<WrittenDump> _dumps;
-    engine::Image _screenshot; // read back into again for each screenshot
-    FastPngWriter _pngWriter;
+    std::vector<std::string> _dumps;
+    engine::Image _screenshot; // read back into, its pixels handed to the writer
+    std::vector<PendingShot> _pendingShots;
 };

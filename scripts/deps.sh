@@ -5,6 +5,7 @@
 #   --with-format  also clang-format
 #   --with-arm64   also the 64-bit ARM cross toolchain, its arm64 libraries and qemu to run its tests
 #   --with-web     also emscripten for the web build, chromium and node with npm for its browser test
+#   --with-soak    also GNU time, which scripts/soak.sh reads a run's peak memory from
 set -euo pipefail
 
 packages=(
@@ -21,11 +22,12 @@ for option in "$@"; do
     case "$option" in
     --with-fuzz) packages+=(clang libclang-rt-dev) ;;
     --with-format) packages+=(clang-format) ;;
+    --with-soak) packages+=(time) ;;
     --with-arm64)
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
-                   libpng-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-                   libopenal-dev:arm64 libmpg123-dev:arm64 libgles-dev:arm64) ;;
+                   libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64
+                   libgmock-dev:arm64 libopenal-dev:arm64 libmpg123-dev:arm64 libgles-dev:arm64) ;;
     --with-web)
         packages+=(emscripten chromium nodejs dpkg-dev)
         # A node that brings its own npm (not Debian's) needs no npm package.

@@ -20,7 +20,7 @@ extern "C" {
 // The scene dump of this moment, as the script's `dump` writes it ("null" before the game runs).
 EMSCRIPTEN_KEEPALIVE const char* velvira_state() {
     WebGame* game = runningWebGame();
-    answer = game ? jsonText(dumpScene(game->record().events())) : "null";
+    answer = game ? jsonText(dumpScene(game->record())) : "null";
     return answer.c_str();
 }
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -54,6 +56,35 @@ TEST(DesktopHost, EveryPhotoGetsANewPathInAFolderItMakes) {
     EXPECT_NE(second, first);
     EXPECT_EQ(fs::path(third).filename(), "velvira-0004.png"); // the older photo is kept
     EXPECT_EQ(host.countCalls("getSDPictures"), 3u);
+}
+
+// A link standing under the next photo's name, even one to nowhere, is passed over: no photo is
+// written outside the folder.
+TEST(DesktopHost, APhotoIsNeverMadeThroughALink) {
+    velvira_test::TempFolder temp;
+    const std::string folder = temp.file("photos");
+    fs::create_directories(folder);
+    const fs::path outside = temp.file("outside.png");
+    fs::create_symlink(outside, fs::path(folder) / "velvira-0001.png");
+    DesktopHost host(folder, nullptr);
+    EXPECT_EQ(fs::path(callString(host, "getSDPictures")).filename(), "velvira-0002.png");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_symlink(fs::path(folder) / "velvira-0001.png"));
+}
+
+// Two runs sharing a photo folder each take numbers nobody else has.
+TEST(DesktopHost, RunsSharingAPhotoFolderNeverShareAPhoto) {
+    velvira_test::TempFolder temp;
+    const std::string folder = temp.file("photos");
+    DesktopHost one(folder, nullptr);
+    DesktopHost other(folder, nullptr);
+    std::set<std::string> paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.insert(callString(one, "getSDPictures"));
+        paths.insert(callString(i % 3 ? other : one, "getSDPictures"));
+    }
+    EXPECT_EQ(paths.size(), 40u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 40);
 }
 
 TEST(DesktopHost, BackKeyDialogQuitsOnlyWhenThePlayerSaysSo) {
