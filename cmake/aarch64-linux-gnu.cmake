@@ -7,8 +7,10 @@ set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
 set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
-# Programs come from the build machine; libraries and packages are found in their arm64 folders.
+# Programs come from the build machine; libraries and packages are found in their arm64 folders, and
+# pkg-config reads the arm64 packages' descriptions only.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pkgconfig:/usr/share/pkgconfig")
 
 find_program(VELVIRA_QEMU_AARCH64 NAMES qemu-aarch64 qemu-aarch64-static)
 if(VELVIRA_QEMU_AARCH64)

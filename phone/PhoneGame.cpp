@@ -1,5 +1,6 @@
 #include "PhoneGame.h"
 
+#include "PhoneView.h"
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/AudioEngine.h"
@@ -115,6 +116,7 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
+    usePhoneView();
     director.setOpenGLView(GLView::create(kViewName));
     app->applicationDidFinishLaunching();
     _clock.restart();

@@ -2,14 +2,21 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
+#include "engine/gles/EglGLView.h"
 #include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/sdl/SdlGLView.h"
+#include "engine/sdl/SdlGlesGLView.h"
 
 using namespace engine;
 
 RunSession::RunSession(const RunnerOptions& options) {
-    useSdlGLView({options.width, options.height, options.headless});
+    if (options.renderer == RendererChoice::Sdl)
+        useSdlGLView({options.width, options.height, options.headless});
+    else if (options.headless)
+        useEglGLView(options.width, options.height);
+    else
+        useSdlGlesGLView(options.width, options.height);
     installGameSoundOutput(!options.headless);
     auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
     _host = host.get();

@@ -16,7 +16,8 @@
 #include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "engine/sdl/SdlGLView.h"
+#include "engine/platform/GLView.h"
+#include "engine/sdl/SdlWindowed.h"
 
 #include <chrono>
 #include <csignal>
@@ -146,7 +147,7 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     // Headless, time advances only as the script says and pictures are drawn only when it takes one.
     if (options.headless)
         Director::getInstance().setDrawsEveryFrame(false);
-    auto* view = dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
+    GLView* view = Director::getInstance().getOpenGLView();
     if (!view) {
         result.exitStatus = kExitFailure;
         result.error = options.headless ? "cannot make an off-screen surface" : "cannot open a window";
@@ -155,7 +156,8 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     }
     std::optional<SdlHostDialogs> dialogs;
     if (!options.headless) {
-        dialogs.emplace(view->getWindow());
+        auto* windowed = dynamic_cast<SdlWindowed*>(view);
+        dialogs.emplace(windowed ? windowed->getWindow() : nullptr);
         session.host().setDialogs(&*dialogs);
     }
     if (options.rewardCount > 0)

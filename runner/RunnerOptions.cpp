@@ -22,6 +22,9 @@ std::string usageText() {
            "                        placeholder pack built with the project)\n"
            "  --window WxH          window size in pixels (default 768x1024)\n"
            "  --headless            no window and no audio device; time advances only as the script says\n"
+           "  --renderer gles|sdl   what draws: OpenGL ES 2 (default; headless through EGL without a "
+           "display)\n"
+           "                        or SDL's own renderer\n"
            "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"
            "  --seed N              seed of the shared random generator (default: from the clock)\n"
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
@@ -65,6 +68,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--window") {
             if (!parseWindowSize(value, o.width, o.height))
                 return fail("--window wants WxH in pixels, for example 768x1024, not \"" + value + "\"");
+        } else if (name == "--renderer") {
+            if (value == "gles")
+                o.renderer = RendererChoice::Gles;
+            else if (value == "sdl")
+                o.renderer = RendererChoice::Sdl;
+            else
+                return fail("--renderer wants gles or sdl, not \"" + value + "\"");
         } else if (name == "--script") {
             o.script = value;
         } else if (name == "--seed") {

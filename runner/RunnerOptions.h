@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+// What draws the frames: our OpenGL ES 2 renderer, or SDL's own renderer (kept as the reference the GLES
+// output is compared with).
+enum class RendererChoice { Gles, Sdl };
+
 // How `velvira` runs, from its command line.
 struct RunnerOptions {
     std::string assets;
     int width = 768;
     int height = 1024;
     bool headless = false;
+    RendererChoice renderer = RendererChoice::Gles;
     std::string script;
     std::optional<std::uint32_t> seed; // none: from the clock
     std::string photoDir = "photos";

@@ -1,9 +1,13 @@
-// Frame cost headless at 1080 × 1920 through the SDL view, split into the main thread's submit time and
-// the rasteriser's time, which runs on one thread here (LP_NUM_THREADS, unless set already).
+// Frame cost headless at 1080 × 1920, drawn by the GLES renderer and by SDL's (on OpenGL ES 2) side by
+// side, split into the main thread's submit time and the rasteriser's time, which runs on one thread
+// here (LP_NUM_THREADS, unless set already); the GLES renderer also counts its draw calls and what it
+// drew with them (draws: pictures and colours).
 // A synthetic busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px;
 // the background alone (0 sprites) shows the fixed cost of a frame.
 // Real game frames: the title screen with its particles, the skin-care room with a mask being painted,
-// the show state. Each frame drawn is one more frame of game time.
+// the makeup room with the eyeliner being drawn, the dress-up room with a list open, the show state with
+// its fireworks and the magic-wand room with its drawer open. Each frame drawn is one more frame of game
+// time; where a stroke goes on, the finger moves on with each frame.
 // Screenshots as a script takes them (draw, read back, write the PNG), and the read-back and PNG alone.
 #include "FrameTiming.h"
 #include "GameFrames.h"
@@ -19,12 +23,11 @@
 #include "engine/image/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/sdl/SdlGLView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -76,28 +79,22 @@ Scene* busyScene(int count) {
     return scene;
 }
 
-// Before the first view is made.
-void headlessOnOneRasterThread() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "1", 0);
-}
-
-// The first frames upload the textures and copy the steady pictures; what is timed is the frame after.
-void warmUp(SdlGLView& view) {
+// The first frames upload the textures; what is timed is the frame after.
+void warmUp(GLView& view) {
     for (int frame = 0; frame < 2; ++frame)
         drawTimedFrame(view);
 }
 
-SdlGLView* frameView() {
-    return dynamic_cast<SdlGLView*>(Director::getInstance().getOpenGLView());
+RendererChoice rendererOf(const benchmark::State& state, int argument) {
+    return state.range(argument) == 0 ? RendererChoice::Gles : RendererChoice::Sdl;
 }
 
 void BM_BusySceneFrame(benchmark::State& state) {
     headlessOnOneRasterThread();
     Director& director = Director::getInstance();
-    SdlGLView* view = SdlGLView::create("bench", {kWidth, kHeight, true});
+    GLView* view = makeBenchView(rendererOf(state, 1), kWidth, kHeight);
     if (!view) {
-        state.SkipWithError("no off-screen SDL view");
+        state.SkipWithError("no off-screen view");
         return;
     }
     director.setOpenGLView(view);
@@ -105,39 +102,71 @@ void BM_BusySceneFrame(benchmark::State& state) {
     director.step(); // puts the scene on stage
     warmUp(*view);
     for (auto _ : state)
-        recordFrame(state, drawTimedFrame(*view));
+        recordFrame(state, *view, drawTimedFrame(*view));
     addFrameCounters(state, *view);
     director.reset();
 }
 
-// Logo, then the title screen with its particles.
-const char* const kTitle = "wait 2.5\n";
-// The start button, the intro scroll, the mint puff held on the face and moved over it.
-const char* const kSkincareMask = R"(wait 2.5
+// A state worth drawing, and the touches that go on in it: `strokes` are played in turn, one before each
+// frame drawn, each taking its frame.
+struct GameState {
+    std::string script;
+    std::vector<std::string> strokes;
+};
+
+const std::string kToTheRooms = R"(wait 2.5
 tap @begin2_start
 wait 4
-down 165 110
-wait 0.2
-move 330 560
-move 384 600
-move 438 560
-wait 0.3
 )";
-// On through the rooms to the show state.
-const char* const kShow = R"(wait 2.5
-tap @begin2_start
-wait 4
-tap @pic:anniu3.png
+const std::string kToMakeup = kToTheRooms + R"(tap @pic:anniu3.png
 wait 1.1
 tap @pic:anniu4.png
 wait 0.3
 tap @pic:anniu2.png
 wait 1.0
-tap @pic:anniu2.png
+)";
+const std::string kToDressUp = kToMakeup + R"(tap @pic:anniu2.png
 wait 1.2
-tap @pic:anniu2.png
+)";
+const std::string kToShow = kToDressUp + R"(tap @pic:anniu2.png
 wait 1.5
 )";
+// One page on along a room's tool strip.
+const std::string kNextPage = R"(down panel 384 30
+move panel 84 30
+up panel 84 30
+wait 0.3
+)";
+
+// Logo, then the title screen with its particles.
+const GameState kTitle{"wait 2.5\n", {}};
+// The mint puff lifted from the strip and rubbed over the face.
+const GameState kSkincareMask{kToTheRooms + R"(down panel 165 110
+wait 0.2
+move face 330 560
+move face 384 600
+)",
+                              {"move face 438 560\nwait 1 frames\n", "move face 330 560\nwait 1 frames\n"}};
+// Three pages on, the eyeliner pencil lifted and drawn to and fro along the upper lid.
+const GameState kMakeupPainting{kToMakeup + "wait 3\n" + kNextPage + kNextPage + kNextPage +
+                                    R"(down @eyeliner_pencil4
+wait 0.2
+move face 374 568
+)",
+                                {"move face 550 568\nwait 1 frames\n", "move face 374 568\nwait 1 frames\n"}};
+// The dress list open on the side panel.
+const GameState kDressUpList{kToDressUp + "tap @button3_dress\nwait 0.6\n", {}};
+// The show state, its fireworks going.
+const GameState kShow{kToShow, {}};
+// The magic-wand room from the dress-up room's wand list, the stick drawer open.
+const GameState kMagicWandDrawer{kToDressUp + R"(tap @button5_dress
+wait 0.6
+tap @pic:mofabang2_dressup.png
+wait 1.2
+tap @dibiananniu2_mofabang
+wait 1.2
+)",
+                                 {}};
 
 // A game that could not play its way to the frame skips the benchmark, saying why.
 bool started(benchmark::State& state, const GameFrames& game) {
@@ -147,23 +176,27 @@ bool started(benchmark::State& state, const GameFrames& game) {
     return false;
 }
 
-void BM_GameFrame(benchmark::State& state, const char* script) {
+void BM_GameFrame(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(script);
+    GameFrames game(at.script, rendererOf(state, 0));
     if (!started(state, game))
         return;
-    SdlGLView* view = frameView();
+    GLView* view = Director::getInstance().getOpenGLView();
     warmUp(*view);
+    std::size_t stroke = 0;
     for (auto _ : state) {
-        game.advance();
-        recordFrame(state, drawTimedFrame(*view));
+        if (at.strokes.empty())
+            game.advance();
+        else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
+            state.SkipWithError(game.error().c_str());
+        recordFrame(state, *view, drawTimedFrame(*view));
     }
     addFrameCounters(state, *view);
 }
 
-void BM_Screenshot(benchmark::State& state, const char* script) {
+void BM_Screenshot(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(script);
+    GameFrames game(at.script, rendererOf(state, 0));
     Script shot;
     ScriptError bad;
     parseScript("screenshot bench-shot.png\n", shot, bad);
@@ -181,12 +214,12 @@ void BM_Screenshot(benchmark::State& state, const char* script) {
 }
 
 // What a screenshot adds to the frame it shows: the read-back and the PNG.
-void BM_ScreenshotSave(benchmark::State& state, const char* script) {
+void BM_ScreenshotSave(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(script);
+    GameFrames game(at.script, rendererOf(state, 0));
     if (!started(state, game))
         return;
-    SdlGLView* view = frameView();
+    GLView* view = Director::getInstance().getOpenGLView();
     drawTimedFrame(*view);
     const std::string path = (std::filesystem::temp_directory_path() / "bench-save.png").string();
     Image picture;
@@ -198,20 +231,27 @@ void BM_ScreenshotSave(benchmark::State& state, const char* script) {
     std::filesystem::remove(path);
 }
 
+// renderer: 0 GLES, 1 SDL.
+void bothRenderers(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("renderer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 } // namespace
 
 BENCHMARK(BM_BusySceneFrame)
-    ->Arg(0)
-    ->Arg(kSprites)
-    ->ArgName("sprites")
+    ->ArgNames({"sprites", "renderer"})
+    ->ArgsProduct({{0, kSprites}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
-BENCHMARK_CAPTURE(BM_GameFrame, title, kTitle)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_GameFrame, skincare_mask, kSkincareMask)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_GameFrame, show, kShow)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_Screenshot, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_Screenshot, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ScreenshotSave, title, kTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ScreenshotSave, show, kShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameFrame, title, kTitle)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, skincare_mask, kSkincareMask)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, makeup_painting, kMakeupPainting)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, dressup_list, kDressUpList)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, show, kShow)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, magicwand_drawer, kMagicWandDrawer)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_Screenshot, title, kTitle)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Screenshot, show, kShow)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, title, kTitle)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ScreenshotSave, show, kShow)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

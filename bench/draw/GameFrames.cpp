@@ -5,6 +5,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "toolkit/GameOther.h"
 
 #include <regex>
 #include <sstream>
@@ -14,16 +15,27 @@ using namespace engine;
 
 namespace {
 
-// "down 165 110" in the demo's 768 × 1024 window becomes the same place in the bench's frame.
-std::string scaledToFrame(const std::string& script) {
-    static const std::regex point(R"(^(down|move|up|tap) (-?[0-9.]+) (-?[0-9.]+)$)");
+// "down face 330 560": the point of the girl's layout, where the layout put it in this window.
+std::string inLayoutSpace(const std::string& script) {
+    static const std::regex point(R"(^(down|move|up|tap) (face|panel) (-?[0-9.]+) (-?[0-9.]+)$)");
+    const Size win = Director::getInstance().getWinSize();
     std::istringstream in(script);
     std::ostringstream out;
     for (std::string line; std::getline(in, line);) {
         std::smatch match;
-        if (std::regex_match(line, match, point))
-            line = match[1].str() + " " + std::to_string(std::stof(match[2]) * GameFrames::kWidth / 768) +
-                   " " + std::to_string(std::stof(match[3]) * GameFrames::kHeight / 1024);
+        if (std::regex_match(line, match, point)) {
+            float x = std::stof(match[3]), y = std::stof(match[4]);
+            if (match[2] == "face") {
+                const float scale = GameOther::getWindowSmallScale();
+                x = win.width / 2 + (x - 384) * scale;
+                y = win.height / 2 + (y - 512) * scale;
+            } else {
+                const float scale = GameOther::getWindwoWidthScale();
+                x *= scale;
+                y *= scale;
+            }
+            line = match[1].str() + " " + std::to_string(x) + " " + std::to_string(y);
+        }
         out << line << '\n';
     }
     return out.str();
@@ -31,7 +43,7 @@ std::string scaledToFrame(const std::string& script) {
 
 } // namespace
 
-GameFrames::GameFrames(const std::string& script)
+GameFrames::GameFrames(const std::string& script, RendererChoice renderer)
     : _output(std::filesystem::temp_directory_path() / ("velvira-bench-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(_output);
     Random::seed(1);
@@ -40,22 +52,30 @@ GameFrames::GameFrames(const std::string& script)
     options.width = kWidth;
     options.height = kHeight;
     options.headless = true;
+    options.renderer = renderer;
     options.photoDir = (_output / "photos").string();
     _session = std::make_unique<RunSession>(options);
     launchGame();
     Director::getInstance().setDrawsEveryFrame(false);
+    if (!Director::getInstance().getOpenGLView())
+        _error = "no off-screen view";
+    else
+        play(script);
+}
 
+bool GameFrames::play(const std::string& script) {
     Script parsed;
     ScriptError bad;
-    if (!parseScript(scaledToFrame(script), parsed, bad)) {
+    if (!parseScript(inLayoutSpace(script), parsed, bad)) {
         _error = describeScriptError("bench", bad);
-        return;
+        return false;
     }
     ScriptPlayer player(_frames, _session->record(), _output.string());
-    if (player.play(parsed) != ScriptPlayer::Outcome::Done)
+    if (player.play(parsed) != ScriptPlayer::Outcome::Done) {
         _error = player.error();
-    else if (!Director::getInstance().getOpenGLView())
-        _error = "no off-screen view";
+        return false;
+    }
+    return true;
 }
 
 GameFrames::~GameFrames() {

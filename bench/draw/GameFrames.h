@@ -7,15 +7,17 @@
 #include <memory>
 #include <string>
 
-// The game started headless at 1080 × 1920 on the placeholder pack and played by a script to a state
-// worth drawing; it stays there until this goes. Script points are given in the 768 × 1024 window the
-// demo script was written for and are scaled to the frame.
+// The game started headless at 1080 × 1920 on the placeholder pack, drawn by the chosen renderer, and
+// played by a script to a state worth drawing; it stays there until this goes. A touch's point is given
+// in the 768 × 1024 design of the layout it aims at, named before it, and is placed as that layout is:
+// "face" for the girl's layouts (fitted by the small scale around the window's centre), "panel" for the
+// tool strips along the bottom (fitted to the width from the bottom-left). `@NAME` points need neither.
 class GameFrames {
   public:
     static constexpr int kWidth = 1080;
     static constexpr int kHeight = 1920;
 
-    explicit GameFrames(const std::string& script);
+    GameFrames(const std::string& script, RendererChoice renderer);
     ~GameFrames();
     GameFrames(const GameFrames&) = delete;
     GameFrames& operator=(const GameFrames&) = delete;
@@ -24,6 +26,9 @@ class GameFrames {
     const std::string& error() const { return _error; }
     // One more frame of game time (actions, particles, paint ticks), not drawn.
     void advance() { _frames.advanceFrame(); }
+    // More of the script (touches and the frames they take), not drawn; false, with the error kept,
+    // when it cannot be played.
+    bool play(const std::string& script);
 
   private:
     std::filesystem::path _output;

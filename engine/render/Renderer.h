@@ -37,7 +37,9 @@ class Renderer {
     // Gives the off-screen picture's pixels (straight alpha, first row = top) and draws where it drew before.
     virtual void endOffscreen(Image& pixels);
 
-    // The GL context and its objects are gone; rebuild from the engine's pixels on the next draw.
+    // The GL context and every object in it are gone: a backend forgets them (deleting nothing) and makes
+    // them again from the engine's own pixels on its next draw, in whatever context is current then.
+    // Textures keep their pixels, so painting surfaces and captures come back as they were.
     virtual void contextLost() {}
 
     // Clipping: until the matching popClip only what lies inside the world rectangle is drawn. A clip

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
-#include "engine/sdl/SdlDriverLibraries.h"
+#include "engine/platform/DriverLibraries.h"
 
 #include <vector>
 

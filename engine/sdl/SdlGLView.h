@@ -2,6 +2,7 @@
 
 #include "engine/platform/GLView.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlWindowed.h"
 
 #include <SDL2/SDL.h>
 
@@ -20,7 +21,7 @@ struct SdlViewOptions {
 
 // The drawing view on SDL2: a window, or a hidden off-screen surface when headless. Each frame is drawn
 // into a frame-sized target texture, so the last frame can always be read back; a window shows it.
-class SdlGLView : public GLView {
+class SdlGLView : public GLView, public SdlWindowed {
   public:
     // Null, with the reason logged, when SDL gives neither a window nor an off-screen surface.
     static SdlGLView* create(const std::string& name, const SdlViewOptions& options);
@@ -32,7 +33,7 @@ class SdlGLView : public GLView {
     void endFrame() override;
     bool readFramePixels(Image& out) override;
 
-    SDL_Window* getWindow() const { return _window; }
+    SDL_Window* getWindow() const override { return _window; }
     // The target texture each frame is drawn into.
     SDL_Texture* getFrameTexture() const { return _frame; }
     bool isHeadless() const { return _options.headless; }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
+#include "engine/render/StraightAlpha.h"
 
 #include <cmath>
 
@@ -10,20 +11,6 @@ namespace engine {
 namespace {
 
 constexpr SDL_Color kTransparent{0, 0, 0, 0};
-
-// Drawing with straight alpha into a target cleared to transparent leaves premultiplied colours
-// behind; a picture read back from it is turned back into straight alpha.
-void unpremultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        unsigned a = rgba[i + 3];
-        if (a == 0 || a == 255)
-            continue;
-        for (std::size_t c = 0; c < 3; ++c) {
-            unsigned value = (rgba[i + c] * 255u + a / 2) / a;
-            rgba[i + c] = static_cast<std::uint8_t>(value > 255 ? 255 : value);
-        }
-    }
-}
 
 } // namespace
 
@@ -65,9 +52,7 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
     // what lies below cover it: blending them would give the same pixels for more work.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255;
     const Target& target = _targets.back();
-    _cellQuads.build(texture,
-                     {nodeToWorld, size, static_cast<float>(target.height),
-                      SDL_Color{tint.r, tint.g, tint.b, tint.a}, flipX, flipY},
+    _cellQuads.build(texture, {nodeToWorld, size, static_cast<float>(target.height), tint, flipX, flipY},
                      opaqueApart);
     const SDL_BlendMode blended = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const auto copy = _steadyPictures.copyFor(
@@ -110,9 +95,12 @@ void SdlRenderer::drawGeometry(SDL_Texture* texture, const CellQuads::Geometry& 
     if (geometry.empty())
         return;
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_RenderGeometry(_renderer, texture, geometry.vertices.data(),
-                       static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
-                       static_cast<int>(geometry.indices.size()));
+    const QuadVertex* first = geometry.vertices.data();
+    constexpr int stride = sizeof(QuadVertex);
+    SDL_RenderGeometryRaw(_renderer, texture, &first->position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->texCoord.x,
+                          stride, static_cast<int>(geometry.vertices.size()), geometry.indices.data(),
+                          static_cast<int>(geometry.indices.size()), sizeof(int));
 }
 
 void SdlRenderer::endFrame() {

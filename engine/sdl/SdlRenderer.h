@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/CellQuads.h"
 #include "engine/render/Renderer.h"
-#include "engine/sdl/CellQuads.h"
 #include "engine/sdl/SdlTextureStore.h"
 #include "engine/sdl/SteadyPictures.h"
 

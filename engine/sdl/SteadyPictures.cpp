@@ -11,14 +11,14 @@ namespace {
 bool sameGeometry(const CellQuads::Geometry& a, const CellQuads::Geometry& b) {
     return a.vertices.size() == b.vertices.size() && a.indices == b.indices &&
            (a.vertices.empty() ||
-            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(SDL_Vertex)) == 0);
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(QuadVertex)) == 0);
 }
 
 // Pictures drawn upright: each quad a rectangle in the target.
 bool upright(const CellQuads& quads) {
     for (const CellQuads::Geometry* geometry : {&quads.opaque(), &quads.blended()})
         for (std::size_t i = 0; i + 3 < geometry->vertices.size(); i += 4) {
-            const SDL_Vertex* quad = &geometry->vertices[i];
+            const QuadVertex* quad = &geometry->vertices[i];
             if (quad[0].position.y != quad[1].position.y || quad[1].position.x != quad[2].position.x ||
                 quad[2].position.y != quad[3].position.y || quad[3].position.x != quad[0].position.x)
                 return false;
@@ -30,7 +30,7 @@ bool upright(const CellQuads& quads) {
 long long coveredPixels(const CellQuads& quads, int width, int height) {
     float left = static_cast<float>(width), top = static_cast<float>(height), right = 0, bottom = 0;
     for (const CellQuads::Geometry* geometry : {&quads.opaque(), &quads.blended()})
-        for (const SDL_Vertex& vertex : geometry->vertices) {
+        for (const QuadVertex& vertex : geometry->vertices) {
             left = std::min(left, vertex.position.x);
             right = std::max(right, vertex.position.x);
             top = std::min(top, vertex.position.y);
@@ -48,8 +48,8 @@ void copyGeometry(const CellQuads::Geometry& drawn, int width, int height, CellQ
     copy.indices = drawn.indices;
     copy.vertices.resize(drawn.vertices.size());
     for (std::size_t i = 0; i < drawn.vertices.size(); ++i) {
-        const SDL_FPoint position{std::clamp(drawn.vertices[i].position.x, 0.0f, wide),
-                                  std::clamp(drawn.vertices[i].position.y, 0.0f, high)};
+        const Vec2 position{std::clamp(drawn.vertices[i].position.x, 0.0f, wide),
+                            std::clamp(drawn.vertices[i].position.y, 0.0f, high)};
         copy.vertices[i] = {position, {255, 255, 255, 255}, {position.x / wide, position.y / high}};
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/CellQuads.h"
+#include "engine/render/CellQuads.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,4 +1,4 @@
-#include "PaintFixture.h"
+#include "PaintedFace.h"
 
 #include "engine/director/Director.h"
 #include "engine/image/Texture2D.h"
@@ -9,34 +9,13 @@
 
 namespace {
 
-// A black 8 x 8 face painted white by a copy brush of radius 2.
-class TextureUploadTest : public PaintFixture {
+class TextureUploadTest : public PaintedFaceTest {
   protected:
-    void SetUp() override {
-        PaintFixture::SetUp();
-        writePicture("face.png", 8, 8, plainBytes(8, 8, 0, 0, 0, 255));
-        writePicture("white.png", 8, 8, plainBytes(8, 8, 255, 255, 255, 255));
-        sprite = engine::Sprite::create("face.png");
-        sprite->retain();
-        surface = &probe();
-        surface->addDrawImage(sprite, "face.png", "white.png", "", DRAW_COPY, 2, false);
-    }
-    void TearDown() override {
-        sprite->release();
-        PaintFixture::TearDown();
-    }
-    void paintAt(float x, float y) {
-        surface->onMovedTouch({x, y}, true);
-        surface->update(0.05f);
-    }
     bool showsPaintedPicture() const {
         const engine::Image* painted = surface->getInitImage();
         return sprite->getTexture()->getPixels() ==
                std::vector<std::uint8_t>(painted->getData(), painted->getData() + painted->getDataLen());
     }
-
-    engine::Sprite* sprite = nullptr;
-    PaintProbe* surface = nullptr;
 };
 
 TEST_F(TextureUploadTest, PaintedPassShowsThePictureAndLeavesTheFilesTextureClean) {

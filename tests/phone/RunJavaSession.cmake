@@ -3,7 +3,8 @@
 # asset pack at assets/pack, as an application's package holds it (pictures stored, the rest deflated),
 # and each line it prints as "expect-log: TEXT" must be in the library's log. With -DSOUND=FILE the
 # library's sound is rendered into FILE (VELVIRA_AUDIO_CAPTURE) instead of a sound device.
-# -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=... -DPACKAGE=... -DZIP=... [-DSOUND=...]
+# -DJAVA=... -DCLASS_PATH=... -DMAIN_CLASS=... -DLIBRARY=... -DASSETS=... -DPHOTOS=... -DPACKAGE=... -DZIP=...
+# -DSURFACE=... (the tests' EGL surface library) [-DSOUND=...]
 file(REMOVE_RECURSE ${PHOTOS} ${PACKAGE} ${PACKAGE}.d)
 file(MAKE_DIRECTORY ${PHOTOS} ${PACKAGE}.d/assets)
 file(CREATE_LINK ${ASSETS} ${PACKAGE}.d/assets/pack SYMBOLIC)
@@ -20,6 +21,7 @@ endif()
 # A host that loads the library by name (System.loadLibrary) finds it in its folder.
 get_filename_component(library_folder ${LIBRARY} DIRECTORY)
 execute_process(COMMAND ${capture} ${JAVA} -Xcheck:jni -Djava.library.path=${library_folder} -cp ${CLASS_PATH} ${MAIN_CLASS} ${LIBRARY} ${ASSETS} ${PHOTOS} ${PACKAGE}
+                        ${SURFACE}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 message("${out}${err}")
 if(NOT status EQUAL 0)

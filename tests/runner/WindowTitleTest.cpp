@@ -3,7 +3,7 @@
 
 #include "Runner.h"
 #include "engine/director/Director.h"
-#include "engine/sdl/SdlGLView.h"
+#include "engine/sdl/SdlWindowed.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(WindowTitle, NamesTheGame) {
     options.seed = 1;
     std::string title;
     options.beforeWindowFrame = [&] {
-        auto* view = dynamic_cast<engine::SdlGLView*>(engine::Director::getInstance().getOpenGLView());
+        auto* view = dynamic_cast<engine::SdlWindowed*>(engine::Director::getInstance().getOpenGLView());
         if (view && view->getWindow())
             title = SDL_GetWindowTitle(view->getWindow());
         SDL_Event quit{};

@@ -23,7 +23,8 @@ import java.util.Arrays;
  * room, the banner and reward call-backs (also from another thread), the back key, two photos (the
  * host first without a path, then with one full of non-ASCII characters) and the lifecycle, heard
  * through the sound the library renders (VELVIRA_AUDIO_CAPTURE).
- * Arguments: the library, the asset pack, an empty folder for the photos.
+ * Arguments: the library, the asset pack, an empty folder for the photos, the pack in a zip archive (not
+ * used here) and the tests' EGL surface library.
  */
 public final class FullHostSession {
     private static final byte[] PNG_SIGNATURE = {(byte) 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -31,10 +32,35 @@ public final class FullHostSession {
     private FullHostSession() {}
 
     public static void main(String[] args) {
-        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2])));
+        Session.run("The session with a full host", () -> play(args[0], args[1], new File(args[2]), args[4]));
     }
 
-    private static void play(String library, String assets, File photos) {
+    /** Pixels of the title screen that no particle or butterfly reaches, as the desktop draws them. */
+    private static final int[][] TITLE_PIXELS = {
+        {40, 40, 217, 65, 143},    // the curtain, top left
+        {384, 132, 216, 27, 114},  // a letter of the title
+        {384, 892, 255, 255, 255}, // the start button's arrow
+        {700, 500, 212, 68, 136},  // the curtain, right
+    };
+
+    private static void expectTitlePixels() {
+        byte[] rgba = TestSurface.readPixels();
+        check(rgba != null && rgba.length == Session.WIDTH * Session.HEIGHT * 4, "the surface's pixels are read");
+        for (int[] pixel : TITLE_PIXELS) {
+            int at = (pixel[1] * Session.WIDTH + pixel[0]) * 4;
+            for (int channel = 0; channel < 3; ++channel) {
+                int got = rgba[at + channel] & 0xff;
+                check(Math.abs(got - pixel[2 + channel]) <= 6,
+                      "the title screen at (" + pixel[0] + ", " + pixel[1] + "), channel " + channel + ": " + got
+                          + ", expected " + pixel[2 + channel]);
+            }
+        }
+    }
+
+    private static void play(String library, String assets, File photos, String surfaceLibrary) {
+        // The host's rendering thread has its GL context current before the engine starts.
+        TestSurface.load(surfaceLibrary);
+        check(TestSurface.makeCurrent(Session.WIDTH, Session.HEIGHT), "an EGL pbuffer is current");
         Session.load(library);
         // A call-back before the engine starts waits for its first frame.
         HostActivity.cacheRewardDone(true, 1);
@@ -56,6 +82,7 @@ public final class FullHostSession {
         check(sound.silent(0, 80 * frame), "the logo is silent");
         double title = sound.level(90 * frame, 91 * frame);
         check(title > 0.05, "the title's music is heard: level " + title);
+        expectTitlePixels();
 
         tap(384, 132); // the start button
         seconds(4);

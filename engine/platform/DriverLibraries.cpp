@@ -1,4 +1,4 @@
-#include "engine/sdl/SdlDriverLibraries.h"
+#include "engine/platform/DriverLibraries.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -2,8 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/PixelRect.h"
-
-#include <SDL2/SDL.h>
+#include "engine/render/QuadVertex.h"
 
 #include <vector>
 
@@ -18,15 +17,15 @@ class Texture2D;
 class CellQuads {
   public:
     struct Geometry {
-        std::vector<SDL_Vertex> vertices;
+        std::vector<QuadVertex> vertices;
         std::vector<int> indices;
         bool empty() const { return indices.empty(); }
     };
     struct Placement {
         AffineTransform nodeToWorld;
         Size size;
-        float targetHeight; // SDL's rows run top-down
-        SDL_Color color;
+        float targetHeight; // the target's rows run top-down
+        Color4B color;
         bool flipX;
         bool flipY;
     };

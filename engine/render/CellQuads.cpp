@@ -1,4 +1,4 @@
-#include "engine/sdl/CellQuads.h"
+#include "engine/render/CellQuads.h"
 
 #include "engine/image/Texture2D.h"
 
@@ -65,7 +65,7 @@ void CellQuads::addQuad(const PixelRect& texels, Geometry& into) const {
         const double nodeX = p.size.width * (p.flipX ? wide - x : x) / wide;
         const double nodeY = p.size.height * (p.flipY ? y : high - y) / high;
         const Vec2 world = p.nodeToWorld.apply({static_cast<float>(nodeX), static_cast<float>(nodeY)});
-        return SDL_Vertex{{world.x, p.targetHeight - world.y},
+        return QuadVertex{{world.x, p.targetHeight - world.y},
                           p.color,
                           {static_cast<float>(x / wide), static_cast<float>(y / high)}};
     };

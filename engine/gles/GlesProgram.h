@@ -1,0 +1,33 @@
+#pragma once
+
+#include <GLES2/gl2.h>
+
+#include <string>
+
+namespace engine {
+
+// The one shader program everything is drawn with: textured, coloured quads given in the target's pixels
+// (rows from the top), placed by a scale and an offset into clip space.
+class GlesProgram {
+  public:
+    enum Attribute : GLuint { Position = 0, Color = 1, TexCoord = 2 };
+
+    // False, with the driver's log in `error`, when it does not compile or link.
+    bool build(std::string& error);
+    // Deletes the program; the context it was made in must be current.
+    void release();
+    // Forgets the program of a context that is gone.
+    void forget() { _program = 0; }
+    bool isBuilt() const { return _program != 0; }
+    void use() const;
+    // Pixels (x from the left, y from the top) of a target width × height pixels; `rowsTopDown` when the
+    // target's first row in memory is its top row (off-screen pictures), false for a surface shown as is.
+    void setTarget(int width, int height, bool rowsTopDown) const;
+
+  private:
+    GLuint _program = 0;
+    GLint _scale = -1;
+    GLint _offset = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,401 @@
+#include "engine/gles/GlesRenderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/gles/GlesObjects.h"
+#include "engine/image/Image.h"
+#include "engine/image/Texture2D.h"
+#include "engine/render/StraightAlpha.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr Color4B kTransparent{0, 0, 0, 0};
+
+// An upright picture drawn at its own size with its corners on whole pixels: each pixel's centre samples
+// a texel's centre.
+bool fallsOnWholePixels(const Texture2D& texture, const AffineTransform& at, const Size& size) {
+    return at.a == 1 && at.b == 0 && at.c == 0 && at.d == 1 && at.tx == std::floor(at.tx) &&
+           at.ty == std::floor(at.ty) && size.width == static_cast<float>(texture.getPixelsWide()) &&
+           size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
+void clearTo(const Color4B& color) {
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlesRenderer::GlesRenderer() : _white(new Texture2D()) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white->initWithRawData(white, 1, 1);
+}
+
+GlesRenderer::~GlesRenderer() {
+    _white->release();
+    if (!_prepared)
+        return;
+    _textures.release();
+    _program.release();
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    deletePicture(_frame);
+    for (auto& [key, picture] : _offscreen)
+        deletePicture(picture);
+}
+
+bool GlesRenderer::prepare() {
+    if (_prepared)
+        return true;
+    if (_broken)
+        return false;
+    std::string error;
+    if (!_program.build(error)) {
+        Log::error("gles", error);
+        _broken = true;
+        return false;
+    }
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    std::vector<GLushort> indices;
+    indices.reserve(kMostQuads * 6);
+    for (std::size_t quad = 0; quad < kMostQuads; ++quad)
+        for (int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    _prepared = true;
+    return true;
+}
+
+// Everything the program draws with, set again whenever drawing starts: the host may draw in between.
+void GlesRenderer::applyState() {
+    _program.use();
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    constexpr GLsizei stride = sizeof(QuadVertex);
+    glEnableVertexAttribArray(GlesProgram::Position);
+    glEnableVertexAttribArray(GlesProgram::Color);
+    glEnableVertexAttribArray(GlesProgram::TexCoord);
+    glVertexAttribPointer(GlesProgram::Position, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glVertexAttribPointer(GlesProgram::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+    glVertexAttribPointer(GlesProgram::TexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord)));
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    _blendingKnown = false;
+}
+
+void GlesRenderer::contextLost() {
+    _program.forget();
+    _vertexBuffer = 0;
+    _indexBuffer = 0;
+    _textures.forget();
+    _frame = {};
+    _offscreen.clear();
+    _batch.clear();
+    _prepared = false;
+    _broken = false;
+    _blendingKnown = false;
+}
+
+void GlesRenderer::applyBlending(Blending blending) {
+    if (_blendingKnown && blending == _blendingSet)
+        return;
+    _blendingKnown = true;
+    _blendingSet = blending;
+    switch (blending) {
+    case Blending::None:
+        glDisable(GL_BLEND);
+        return;
+    case Blending::Alpha:
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        return;
+    case Blending::Additive:
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        return;
+    }
+}
+
+void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
+                       const std::vector<QuadVertex>& vertices) {
+    if (vertices.empty())
+        return;
+    const GLuint texture = place.name;
+    for (std::size_t done = 0; done < vertices.size();) {
+        if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
+            flush();
+        _batchTexture = texture;
+        _batchBlending = blending;
+        const std::size_t room = kMostQuads * 4 - _batch.size();
+        const std::size_t taken = std::min(room, vertices.size() - done);
+        const std::size_t first = _batch.size();
+        _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
+                      vertices.begin() + static_cast<std::ptrdiff_t>(done + taken));
+        if (!place.isWhole())
+            for (std::size_t i = first; i < _batch.size(); ++i) {
+                Vec2& uv = _batch[i].texCoord;
+                uv = {place.uOffset + uv.x * place.uScale, place.vOffset + uv.y * place.vScale};
+            }
+        done += taken;
+    }
+}
+
+void GlesRenderer::flush() {
+    if (_batch.empty())
+        return;
+    applyBlending(_batchBlending);
+    glBindTexture(GL_TEXTURE_2D, _batchTexture);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(QuadVertex)), _batch.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++_drawCalls;
+    _batch.clear();
+}
+
+void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                               const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
+    if (tint.a == 0 || texture.getPixels().empty() || _targets.empty())
+        return;
+    // Quads already given must show the pixels and filter from before.
+    const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);
+    if (!_batch.empty() && _textures.textureChanges(texture, unscaled) == _batchTexture)
+        flush();
+    const GlesTextures::Place place = _textures.textureFor(texture, unscaled);
+    if (place.name == 0)
+        return;
+    // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
+    // over what lies below cover it: blending them would give the same pixels for more work.
+    const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
+                             texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
+    ++_draws;
+    _cellQuads.build(texture,
+                     {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
+                     opaqueApart);
+    add(place, Blending::None, _cellQuads.opaque().vertices);
+    add(place, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
+        _cellQuads.blended().vertices);
+}
+
+void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
+    if (color.a == 0 || _targets.empty())
+        return;
+    const GlesTextures::Place white = _textures.textureFor(*_white);
+    if (white.name == 0)
+        return;
+    ++_draws;
+    const float height = static_cast<float>(_targets.back().height);
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    _solid.vertices.clear();
+    for (const Vec2& corner : corners) {
+        const Vec2 world = nodeToWorld.apply(corner);
+        _solid.vertices.push_back({{world.x, height - world.y}, color, {0.5f, 0.5f}});
+    }
+    add(white, Blending::Alpha, _solid.vertices);
+}
+
+void GlesRenderer::bindTarget(const Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    _program.setTarget(target.width, target.height, target.rowsTopDown);
+}
+
+void GlesRenderer::pushTarget(const Target& target, const Color4B& clear) {
+    flush();
+    if (_targets.empty())
+        applyState();
+    _targets.push_back(target);
+    bindTarget(target);
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(clear);
+    clipChanged();
+}
+
+void GlesRenderer::popTarget() {
+    flush();
+    if (_targets.empty())
+        return;
+    _targets.pop_back();
+    if (_targets.empty())
+        return;
+    bindTarget(_targets.back());
+    clipChanged();
+}
+
+// GL counts scissor rows from the first row in memory: the top of our pictures, the bottom of a surface.
+void GlesRenderer::clipChanged() {
+    flush();
+    if (_targets.empty())
+        return;
+    if (!isClipping()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Target& target = _targets.back();
+    const Rect clip = getClip();
+    const float height = static_cast<float>(target.height);
+    const int left = static_cast<int>(std::floor(clip.getMinX()));
+    const int right = static_cast<int>(std::ceil(clip.getMaxX()));
+    const int top = static_cast<int>(std::floor(height - clip.getMaxY()));
+    const int bottom = static_cast<int>(std::ceil(height - clip.getMinY()));
+    const int width = std::max(0, right - left);
+    const int rows = std::max(0, bottom - top);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, target.rowsTopDown ? top : target.height - top - rows, width, rows);
+}
+
+bool GlesRenderer::makePicture(Picture& picture, int width, int height) {
+    picture.texture = makeGlTexture(width, height, GL_NEAREST);
+    glGenFramebuffers(1, &picture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    picture.width = width;
+    picture.height = height;
+    if (!complete) {
+        Log::error("gles", "cannot draw into a picture of " + std::to_string(width) + "x" +
+                               std::to_string(height) + " pixels");
+        deletePicture(picture);
+    }
+    if (!_targets.empty())
+        glBindFramebuffer(GL_FRAMEBUFFER, _targets.back().framebuffer);
+    return complete;
+}
+
+void GlesRenderer::deletePicture(Picture& picture) {
+    if (picture.framebuffer != 0)
+        glDeleteFramebuffers(1, &picture.framebuffer);
+    if (picture.texture != 0)
+        glDeleteTextures(1, &picture.texture);
+    picture = {};
+}
+
+bool GlesRenderer::readTarget(const Target& target, std::uint8_t* rgba) {
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const bool read = glGetError() == GL_NO_ERROR;
+    if (!read)
+        Log::error("gles", "cannot read pixels back");
+    if (read && !target.rowsTopDown) {
+        // A surface keeps its bottom row first.
+        const std::size_t rowBytes = static_cast<std::size_t>(target.width) * 4;
+        std::vector<std::uint8_t> row(rowBytes);
+        for (int top = 0, bottom = target.height - 1; top < bottom; ++top, --bottom) {
+            std::uint8_t* a = rgba + rowBytes * top;
+            std::uint8_t* b = rgba + rowBytes * bottom;
+            std::memcpy(row.data(), a, rowBytes);
+            std::memcpy(a, b, rowBytes);
+            std::memcpy(b, row.data(), rowBytes);
+        }
+    }
+    if (!_targets.empty())
+        glBindFramebuffer(GL_FRAMEBUFFER, _targets.back().framebuffer);
+    return read;
+}
+
+void GlesRenderer::beginOffscreen(int width, int height) {
+    flush();
+    Picture* picture = nullptr;
+    if (width > 0 && height > 0 && prepare()) {
+        const auto key = std::make_tuple(width, height, _offscreenDrawn.size());
+        picture = &_offscreen[key];
+        if (picture->framebuffer == 0 && !makePicture(*picture, width, height)) {
+            _offscreen.erase(key);
+            picture = nullptr;
+        }
+    }
+    _offscreenDrawn.push_back(picture != nullptr);
+    if (!picture) {
+        Renderer::beginOffscreen(width, height);
+        return;
+    }
+    pushTarget({picture->framebuffer, width, height, true}, kTransparent);
+    beginClipScope();
+}
+
+void GlesRenderer::endOffscreen(Image& pixels) {
+    if (_offscreenDrawn.empty())
+        return;
+    const bool drawn = _offscreenDrawn.back();
+    _offscreenDrawn.pop_back();
+    if (!drawn) {
+        Renderer::endOffscreen(pixels);
+        return;
+    }
+    const Target target = _targets.back();
+    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
+    if (readTarget(target, _readBack.data())) {
+        unpremultiply(_readBack);
+        pixels.initWithRawData(_readBack.data(), target.width, target.height);
+    } else {
+        pixels.initWithSize(target.width, target.height);
+    }
+    popTarget();
+    endClipScope();
+}
+
+void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool intoSurface) {
+    if (!prepare())
+        return;
+    Target target{0, width, height, false};
+    if (!intoSurface) {
+        if (_frame.width != width || _frame.height != height)
+            deletePicture(_frame);
+        if (_frame.framebuffer == 0 && !makePicture(_frame, width, height))
+            return;
+        target = {_frame.framebuffer, width, height, true};
+    }
+    _lastFrame = target;
+    _drawCallsAtFrameStart = _drawCalls;
+    _draws = 0;
+    pushTarget(target, clear);
+}
+
+void GlesRenderer::endFrame() {
+    flush();
+    if (!_targets.empty())
+        popTarget();
+    _lastFrameDrawCalls = static_cast<std::size_t>(_drawCalls - _drawCallsAtFrameStart);
+    _lastFrameDraws = _draws;
+    _textures.endFrame();
+}
+
+bool GlesRenderer::readFrame(std::uint8_t* rgba) {
+    if (_lastFrame.width <= 0 || !_prepared || (_lastFrame.rowsTopDown && _frame.framebuffer == 0))
+        return false;
+    return readTarget(_lastFrame, rgba);
+}
+
+void GlesRenderer::showFrame(int width, int height) {
+    if (_frame.texture == 0)
+        return;
+    const Target surface{0, width, height, false};
+    pushTarget(surface, {0, 0, 0, 255});
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const Color4B white{255, 255, 255, 255};
+    _solid.vertices = {
+        {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+    add({_frame.texture}, Blending::None, _solid.vertices);
+    popTarget();
+}
+
+} // namespace engine
