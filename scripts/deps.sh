@@ -27,7 +27,7 @@ for option in "$@"; do
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
                    libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64
-                   libgmock-dev:arm64 libopenal-dev:arm64 libmpg123-dev:arm64 libgles-dev:arm64) ;;
+                   libgmock-dev:arm64 libgles-dev:arm64 libopenal-dev:arm64 libmpg123-dev:arm64) ;;
     --with-web)
         packages+=(emscripten chromium nodejs dpkg-dev)
         # A node that brings its own npm (not Debian's) needs no npm package.

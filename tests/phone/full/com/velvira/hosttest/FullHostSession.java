@@ -76,13 +76,13 @@ public final class FullHostSession {
         seconds(1.5);
         expectState("screen", "StartScene", "after the logo's 1.5 s");
         expectCalls("the title screen");
-        expectTitlePixels();
         // A silent logo, then the title's music (a fifth of full scale) in the last frame.
         int frame = SoundCapture.FRAMES_PER_GAME_FRAME;
         check(sound.frames() == 91 * frame, "one frame's sound a frame: " + sound.frames() + " frames");
         check(sound.silent(0, 80 * frame), "the logo is silent");
         double title = sound.level(90 * frame, 91 * frame);
         check(title > 0.05, "the title's music is heard: level " + title);
+        expectTitlePixels();
 
         tap(384, 132); // the start button
         seconds(4);
