@@ -3,7 +3,12 @@
 #include "app/ADManager.h"
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -20,21 +25,27 @@ DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
     addVoidMethod(helper, "showChartBoostJNI", [] {});
     addVoidMethod(helper, "showAdmobInterstitialAdJNI", [] {});
     addVoidMethod(helper, "showMessage", [this] {
-        if (_dialogs && _dialogs->askToQuit())
-            _quitRequested = true;
+        if (_dialogs)
+            _dialogs->askToQuit([this] { _quitRequested = true; });
     });
     addStringMethod(helper, "getSDPictures", [this] { return nextPhotoPath(); });
     addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos"); });
     addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared"); });
     addVoidMethod(helper, "sendEmailPrintScreen", [this] { acknowledge("Ready to send by e-mail"); });
-    // No video to watch on a desktop: it counts as watched at once.
     addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [this] {
         if (!_makesCallbacks)
             return;
-        if (_rewardVideos > 0)
-            --_rewardVideos;
-        _callbacks.push_back({HostCallback::Kind::Reward, _rewardVideos > 0, _rewardVideos});
+        if (_dialogs)
+            _dialogs->showRewardVideo([this] { rewardVideoWatched(); });
+        else
+            rewardVideoWatched();
     });
+}
+
+void DesktopHost::rewardVideoWatched() {
+    if (_rewardVideos > 0)
+        --_rewardVideos;
+    _callbacks.push_back({HostCallback::Kind::Reward, _rewardVideos > 0, _rewardVideos});
 }
 
 void DesktopHost::makeCallbacks(int rewardVideos) {
@@ -55,14 +66,26 @@ std::string DesktopHost::nextPhotoPath() {
     if (ec)
         engine::Log::warning("host",
                              "cannot make the photo folder \"" + folder.string() + "\": " + ec.message());
-    fs::path path;
-    do {
+    // The number is taken by creating its file: another run sharing the folder takes the next one,
+    // and a link already standing under the name is passed over, never written through.
+    for (int tries = 0; tries < kMostPhotoTries; ++tries) {
         char name[32];
         std::snprintf(name, sizeof name, "velvira-%04d.png", ++_photoNumber);
-        path = folder / name;
-    } while (fs::exists(path, ec));
-    _lastPhotoPath = path.string();
-    return _lastPhotoPath;
+        const fs::path path = folder / name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            _lastPhotoPath = path.string();
+            return _lastPhotoPath;
+        }
+        if (errno != EEXIST) {
+            engine::Log::warning("host",
+                                 "cannot make the photo \"" + path.string() + "\": " + std::strerror(errno));
+            break;
+        }
+    }
+    _lastPhotoPath.clear();
+    return {};
 }
 
 void DesktopHost::acknowledge(const std::string& done) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/RecordingHost.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@ class HostDialogs {
   public:
     virtual ~HostDialogs() = default;
     virtual void notify(const std::string& title, const std::string& text) = 0;
-    // The back-key dialog: true when the player wants to quit.
-    virtual bool askToQuit() = 0;
+    // The back-key dialog; `quit` runs once if the player chooses to quit.
+    virtual void askToQuit(std::function<void()> quit) = 0;
+    // Plays a reward video, or what stands in for one; `watched` runs once when it has ended.
+    virtual void showRewardVideo(std::function<void()> watched) = 0;
 };
 
 // A call-back of the host to the game: a reward video cached (or not), a banner shown.
@@ -23,11 +26,12 @@ struct HostCallback {
 };
 
 // The host application for a person at a computer. Every call is recorded (RecordingHost): photos get a
-// new full path under the photo folder each time, saving, sharing and e-mailing are acknowledged, the
-// back-key dialog asks whether to quit, advertisements are only recorded and a reward video counts as
-// watched at once. At a window it also calls back as a phone's host would: a banner asked for is
-// reported shown, and a reward video watched is reported with the videos still cached. Call-backs wait
-// for the end of the frame, as on a phone, where they reach the game's thread between frames.
+// new file under the photo folder each time, created there with the next free number, saving, sharing and
+// e-mailing are acknowledged, the back-key dialog asks whether to quit, advertisements are only recorded and
+// a reward video is played by the dialogs (at once watched without them). At a window it also calls back
+// as a phone's host would: a banner asked for is reported shown, and a reward video is reported watched,
+// with the videos still cached, when it has ended. Call-backs wait for the end of the frame, as on a
+// phone, where they reach the game's thread between frames.
 class DesktopHost : public engine::RecordingHost {
   public:
     // `dialogs` may be null (headless): the calls are then only recorded.
@@ -43,8 +47,13 @@ class DesktopHost : public engine::RecordingHost {
     const std::string& getLastPhotoPath() const { return _lastPhotoPath; }
 
   private:
+    // Numbers tried for one photo before giving up on the folder.
+    static constexpr int kMostPhotoTries = 100000;
+
+    // Creates the next free photo file and gives its full path (empty when none can be made).
     std::string nextPhotoPath();
     void acknowledge(const std::string& done);
+    void rewardVideoWatched();
 
     std::string _photoDir;
     HostDialogs* _dialogs;

@@ -5,18 +5,28 @@
 #include "engine/director/Director.h"
 #include "engine/gles/EglGLView.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/sdl/SdlGLView.h"
 #include "engine/sdl/SdlGlesGLView.h"
 
 using namespace engine;
 
 RunSession::RunSession(const RunnerOptions& options) {
-    if (options.renderer == RendererChoice::Sdl)
-        useSdlGLView({options.width, options.height, options.headless});
-    else if (options.headless)
-        useEglGLView(options.width, options.height);
-    else
-        useSdlGlesGLView(options.width, options.height);
+    if (options.headless) {
+        if (options.renderer == RendererChoice::Sdl)
+            useSdlGLView({options.width, options.height, true});
+        else
+            useEglGLView(options.width, options.height);
+    } else {
+        // The game keeps its portrait shape; the window opens as asked and shows it fitted.
+        const Size window(static_cast<float>(options.width), static_cast<float>(options.height));
+        const Size game = WindowFit::portraitGame(window);
+        const int gameWidth = static_cast<int>(game.width), gameHeight = static_cast<int>(game.height);
+        if (options.renderer == RendererChoice::Sdl)
+            useSdlGLView({gameWidth, gameHeight, false, options.width, options.height});
+        else
+            useSdlGlesGLView(gameWidth, gameHeight, window);
+    }
     installGameAudio(options.headless);
     auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
     _host = host.get();

@@ -1,13 +1,14 @@
 #include "Runner.h"
 
+#include "ConsoleLog.h"
 #include "DesktopHost.h"
 #include "EventRecord.h"
 #include "FrameDriver.h"
 #include "GameInput.h"
+#include "HostOverlay.h"
 #include "Monkey.h"
 #include "RunSession.h"
 #include "SceneDump.h"
-#include "SdlHostDialogs.h"
 #include "SessionScript.h"
 #include "StopSignals.h"
 #include "WindowFrames.h"
@@ -153,20 +154,23 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         result.events = session.record().events();
         return result;
     }
-    std::optional<SdlHostDialogs> dialogs;
+    auto* windowed = dynamic_cast<SdlWindowed*>(view);
+    SDL_Window* window = windowed ? windowed->getWindow() : nullptr;
+    std::optional<HostOverlay> overlay;
     if (!options.headless) {
-        auto* windowed = dynamic_cast<SdlWindowed*>(view);
-        dialogs.emplace(windowed ? windowed->getWindow() : nullptr);
-        session.host().setDialogs(&*dialogs);
+        overlay.emplace(window, view->getFrameSize().width, view->getFrameSize().height, VELVIRA_HOST_FONT);
+        session.host().setDialogs(&*overlay);
     }
-    if (options.rewardCount > 0)
-        HostCallbacks::rewardCacheDone(true, options.rewardCount);
+    const int rewardCount = rewardCountOf(options);
+    if (rewardCount > 0)
+        HostCallbacks::rewardCacheDone(true, rewardCount);
 
     GameInput input;
     std::optional<SessionScript> sessionScript;
     if (!options.saveSession.empty()) {
         sessionScript.emplace(options.saveSession,
-                              SessionHead{seed, options.width, options.height, options.rewardCount});
+                              SessionHead{seed, static_cast<int>(view->getFrameSize().width),
+                                          static_cast<int>(view->getFrameSize().height), rewardCount});
         if (!sessionScript->isWriting()) {
             result.exitStatus = kExitFailure;
             result.error = "cannot write the session script \"" + printableText(options.saveSession) + "\"";
@@ -177,8 +181,9 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     HeadlessFrames headlessFrames(input);
     std::optional<WindowFrames> windowFrames;
     if (!options.headless) {
-        session.host().makeCallbacks(options.rewardCount);
-        windowFrames.emplace(options.height, session.host(), input, options.beforeWindowFrame);
+        session.host().makeCallbacks(rewardCount);
+        windowFrames.emplace(view->getFrameSize(), window, session.host(), input, options.beforeWindowFrame);
+        windowFrames->setOverlay(&*overlay);
     }
     FrameDriver& frames = windowFrames ? static_cast<FrameDriver&>(*windowFrames) : headlessFrames;
 
@@ -218,6 +223,12 @@ int velviraMain(const std::vector<std::string>& arguments) {
     if (parsed.help) {
         std::fputs(usageText().c_str(), stdout);
         return kExitOk;
+    }
+    ConsoleLog log(parsed.options.logFile, parsed.options.verbose);
+    if (!log.isWriting()) {
+        std::fprintf(stderr, "velvira: cannot write the log \"%s\"\n",
+                     printableText(parsed.options.logFile).c_str());
+        return kExitFailure;
     }
     RunResult result = runVelvira(parsed.options);
     if (parsed.options.monkeyEvents > 0)

@@ -15,6 +15,10 @@ std::string defaultAssetFolder() {
     return VELVIRA_DEFAULT_ASSETS;
 }
 
+int rewardCountOf(const RunnerOptions& options) {
+    return options.rewardCount.value_or(options.headless ? 0 : kWindowRewardVideos);
+}
+
 std::string usageText() {
     return "usage: velvira [options]\n"
            "  --assets DIR          asset folder, or a zip archive holding the pack at its top (default: "
@@ -28,7 +32,9 @@ std::string usageText() {
            "  --script FILE         play a script; in window mode the game goes on interactively afterwards\n"
            "  --seed N              seed of the shared random generator (default: from the clock)\n"
            "  --photo-dir DIR       where photos are written (default ./photos)\n"
-           "  --reward-count N      report a cached reward video with count N at start-up (default 0: none)\n"
+           "  --reward-count N      report N cached reward videos at start-up (default: 3 in a window, "
+           "where\n"
+           "                        a short stand-in plays when the game shows one; 0, none, headless)\n"
            "  --record FILE         write the event record as JSON lines\n"
            "  --save-session FILE   write the session as a script while it is played (seed, window, reward\n"
            "                        count, every touch, back key and host call-back, the frames between);\n"
@@ -36,6 +42,9 @@ std::string usageText() {
            "  --dump-at-exit FILE   write a scene dump (scene, state, event record) when the run ends\n"
            "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
            "                        scripts/monkey.sh); with --save-session the play is replayable\n"
+           "  --log FILE            write the game's debug log to FILE (the console shows only warnings,\n"
+           "                        errors and the runner's own messages)\n"
+           "  --verbose             show the game's debug log on the console as well\n"
            "  --help                show this text\n"
            "A headless run needs a script or the monkey.\n";
 }
@@ -56,6 +65,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         }
         if (name == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (name == "--verbose") {
+            o.verbose = true;
             continue;
         }
         if (name.rfind("--", 0) != 0)
@@ -85,12 +98,16 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--photo-dir") {
             o.photoDir = value;
         } else if (name == "--reward-count") {
-            if (!parseNumber(value, o.rewardCount) || o.rewardCount < 0)
+            int count = 0;
+            if (!parseNumber(value, count) || count < 0)
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
+            o.rewardCount = count;
         } else if (name == "--record") {
             o.record = value;
         } else if (name == "--save-session") {
             o.saveSession = value;
+        } else if (name == "--log") {
+            o.logFile = value;
         } else if (name == "--dump-at-exit") {
             o.dumpAtExit = value;
         } else if (name == "--monkey") {

@@ -20,11 +20,13 @@ struct RunnerOptions {
     std::string script;
     std::optional<std::uint32_t> seed; // none: from the clock
     std::string photoDir = "photos";
-    int rewardCount = 0;
+    std::optional<int> rewardCount; // none: rewardCountOf's default
     std::string record;
     std::string saveSession; // write the session as a replayable script
     std::string dumpAtExit;  // write a scene dump when the run ends
     long monkeyEvents = 0;   // random play of this many events after the script
+    std::string logFile;     // the game's whole debug log goes there
+    bool verbose = false;    // the debug log on the console too
     // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
     std::function<void()> beforeWindowFrame;
     // Not a command-line option: where the script's relative dump and screenshot paths are written
@@ -37,6 +39,11 @@ struct ParsedOptions {
     bool help = false;
     std::string error; // empty when the command line is good
 };
+
+// A window's host has reward videos to offer unless told otherwise; a headless run has none, so that
+// scripts and their dumps do not depend on it.
+constexpr int kWindowRewardVideos = 3;
+int rewardCountOf(const RunnerOptions& options);
 
 // The placeholder pack built with the project.
 std::string defaultAssetFolder();

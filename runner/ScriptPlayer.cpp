@@ -7,12 +7,14 @@
 #include "SceneDump.h"
 #include "engine/director/Director.h"
 #include "engine/image/Image.h"
+#include "engine/image/PictureFileWriter.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -23,14 +25,39 @@ ScriptPlayer::ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& r
 ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
     for (const ScriptCommand& command : script.commands) {
         std::string error;
-        if (!run(command, error)) {
-            if (_stopped)
+        int line = command.line;
+        // A dump's record lists the screenshots before it: they are complete by then.
+        if ((command.op == ScriptOp::Dump && !finishScreenshots(line, error)) || !run(command, error)) {
+            if (_stopped) {
+                finishScreenshots(line, error);
                 return Outcome::Stopped;
-            _error = describeScriptError(script.fileName, {command.line, error});
+            }
+            _error = describeScriptError(script.fileName, {line, error});
             return Outcome::BadLine;
         }
+        if (command.op == ScriptOp::Screenshot)
+            _pendingShots.push_back({outputPath(command.file), command.line});
+    }
+    std::string error;
+    int line = 0;
+    if (!finishScreenshots(line, error)) {
+        _error = describeScriptError(script.fileName, {line, error});
+        return Outcome::BadLine;
     }
     return Outcome::Done;
+}
+
+bool ScriptPlayer::finishScreenshots(int& line, std::string& error) {
+    const std::vector<PictureFileWriter::Failure> failures = PictureFileWriter::shared().finish();
+    const std::vector<PendingShot> pending = std::exchange(_pendingShots, {});
+    for (const PendingShot& shot : pending)
+        for (const PictureFileWriter::Failure& failure : failures)
+            if (failure.path == shot.path) {
+                line = shot.line;
+                error = "cannot write the screenshot \"" + shot.path + "\": " + failure.why;
+                return false;
+            }
+    return true;
 }
 
 bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& error) const {
@@ -132,9 +159,11 @@ bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) 
         error = "cannot read the frame back for the screenshot \"" + path + "\"";
         return false;
     }
-    if (const std::string why =
-            _pngWriter.write(path, _screenshot.getWidth(), _screenshot.getHeight(), _screenshot.getData());
-        !why.empty()) {
+    const int width = _screenshot.getWidth();
+    const int height = _screenshot.getHeight();
+    if (std::string why;
+        !PictureFileWriter::shared().write(path, width, height, _screenshot.takeData(), FastPngWriter::kLevel,
+                                           FastPngWriter::kFilter, why)) {
         error = "cannot write the screenshot \"" + path + "\": " + why;
         return false;
     }

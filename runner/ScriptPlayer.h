@@ -41,7 +41,15 @@ class ScriptPlayer {
     bool run(const ScriptCommand& command, std::string& error);
     bool waitFrames(long frames);
     bool writeDump(const std::string& file, std::string& error);
+    // Reads the frame back and hands it to the engine's picture writer.
     bool writeScreenshot(const std::string& file, std::string& error);
+    // Waits for the screenshots handed over; false with the line of one that could not be written.
+    bool finishScreenshots(int& line, std::string& error);
+
+    struct PendingShot {
+        std::string path;
+        int line;
+    };
 
     GameInput _ownInput;
     FrameDriver& _frames;
@@ -51,6 +59,6 @@ class ScriptPlayer {
     std::string _error;
     bool _stopped = false;
     std::vector<WrittenDump> _dumps;
-    engine::Image _screenshot; // read back into again for each screenshot
-    FastPngWriter _pngWriter;
+    engine::Image _screenshot; // read back into, its pixels handed to the writer
+    std::vector<PendingShot> _pendingShots;
 };

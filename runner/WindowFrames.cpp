@@ -2,26 +2,41 @@
 
 #include "DesktopHost.h"
 #include "GameInput.h"
+#include "HostOverlay.h"
 #include "StopSignals.h"
+#include "engine/director/Director.h"
+#include "engine/platform/WindowFit.h"
 
+#include <optional>
 #include <string>
 
 using namespace engine;
 
-WindowFrames::WindowFrames(int windowHeight, DesktopHost& host, GameInput& input,
+WindowFrames::WindowFrames(const Size& game, SDL_Window* window, DesktopHost& host, GameInput& input,
                            std::function<void()> beforeFrame)
-    : _windowHeight(windowHeight), _host(host), _input(input), _beforeFrame(std::move(beforeFrame)) {}
+    : _game(game), _window(window), _host(host), _input(input), _beforeFrame(std::move(beforeFrame)) {}
+
+Vec2 WindowFrames::toGame(int x, int y) const {
+    Size window = _game;
+    if (_window) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(_window, &width, &height);
+        window = {static_cast<float>(width), static_cast<float>(height)};
+    }
+    return WindowFit(_game, window).toGame({static_cast<float>(x), static_cast<float>(y)});
+}
 
 void WindowFrames::handle(const SDL_Event& event) {
-    auto world = [this](int x, int y) {
-        return Vec2(static_cast<float>(x), static_cast<float>(_windowHeight - y));
-    };
+    auto world = [this](int x, int y) { return toGame(x, y); };
     switch (event.type) {
     case SDL_QUIT:
         _closed = true;
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !_mouseDown) {
+            if (_overlay && _overlay->takeClick(world(event.button.x, event.button.y)))
+                break; // the host's question or video took it, as on a phone
             _mouseDown = true;
             _input.touch(TouchPhase::Began, world(event.button.x, event.button.y));
         }
@@ -38,7 +53,14 @@ void WindowFrames::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
+        if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat != 0)
+            break;
+        // The back key answers the host's question first; its release goes with its press.
+        if (event.type == SDL_KEYDOWN && _overlay && _overlay->takeBackKey())
+            _backTaken = true;
+        else if (event.type == SDL_KEYUP && _backTaken)
+            _backTaken = false;
+        else
             _input.backKey(event.type == SDL_KEYDOWN);
         break;
     default:
@@ -49,12 +71,12 @@ void WindowFrames::handle(const SDL_Event& event) {
 void WindowFrames::waitForFrameTime() {
     const std::uint64_t ticksPerFrame = SDL_GetPerformanceFrequency() / 60;
     std::uint64_t now = SDL_GetPerformanceCounter();
-    if (_nextFrame != 0 && now > _nextFrame + ticksPerFrame) {
-        // Fell behind (a dialog, a slow frame): do not race to catch up.
-        const std::uint64_t behind = (now - _nextFrame) / ticksPerFrame;
-        _input.note("the window fell " + std::to_string(behind) +
-                    " frames behind real time here; the game went on one whole frame at a time");
-    }
+    std::uint64_t behind = 0;
+    // Fell behind (a slow frame, a busy desktop): do not race to catch up.
+    if (_nextFrame != 0 && now > _nextFrame + ticksPerFrame)
+        behind = (now - _nextFrame) / ticksPerFrame;
+    if (std::optional<std::string> lag = _lag.frame(_framesWaited++, behind))
+        _input.note(*lag);
     if (_nextFrame == 0 || now > _nextFrame + ticksPerFrame)
         _nextFrame = now;
     while ((now = SDL_GetPerformanceCounter()) < _nextFrame) {
@@ -79,6 +101,8 @@ bool WindowFrames::advanceFrame() {
             _input.hostReward(callback.cached, callback.count);
     }
     waitForFrameTime();
+    if (_overlay)
+        _overlay->stepFrame(static_cast<float>(Director::getInstance().getAnimationInterval()));
     _input.stepFrame();
     return !_host.isQuitRequested();
 }

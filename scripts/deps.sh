@@ -22,8 +22,8 @@ for option in "$@"; do
     --with-arm64)
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
-                   libpng-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-                   libgles-dev:arm64) ;;
+                   libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64
+                   libgmock-dev:arm64 libgles-dev:arm64) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done

@@ -10,16 +10,20 @@ seconds=${1:-20}
 # use.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELVIRA_FUZZ=ON -DVELVIRA_BUILD_TESTS=OFF \
     -DVELVIRA_BUILD_BENCH=OFF -DVELVIRA_UNITY_BUILD=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_particle_description fuzz_script_parser
+cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_particle_description fuzz_script_parser \
+    fuzz_png_decoder
 
 # target:seeds (the seed folder under fuzz/corpus/ and the dictionary fuzz/<seeds>.dict)
-for entry in layout_parser:layout particle_description:particles script_parser:script; do
+for entry in layout_parser:layout particle_description:particles script_parser:script png_decoder:png; do
     name=${entry%%:*}
     seeds=${entry##*:}
     mkdir -p "build-fuzz/corpus/$seeds"
     log="build-fuzz/fuzz_$name.log"
     status=0
-    "build-fuzz/fuzz/fuzz_$name" -dict="fuzz/$seeds.dict" -max_total_time="$seconds" -print_final_stats=1 \
+    # A picture decoded from a few kilobytes takes well under this; a file claiming more is refused.
+    limits=()
+    [ "$name" = png_decoder ] && limits=(-malloc_limit_mb=512)
+    "build-fuzz/fuzz/fuzz_$name" -dict="fuzz/$seeds.dict" -max_total_time="$seconds" -print_final_stats=1 "${limits[@]}" \
         "build-fuzz/corpus/$seeds" "fuzz/corpus/$seeds" >"$log" 2>&1 || status=$?
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz_$name: ${runs:-0} inputs in $seconds s"

@@ -7,13 +7,15 @@
 namespace engine {
 namespace {
 
+void echoToStderr(const LogLine& line) {
+    static const char* names[] = {"D", "I", "W", "E"};
+    std::fprintf(stderr, "%s/%s: %s\n", names[static_cast<int>(line.level)], line.tag.c_str(),
+                 line.text.c_str());
+}
+
 struct LogState {
     std::deque<LogLine> lines;
-    Log::Sink echo = [](const LogLine& line) {
-        static const char* names[] = {"D", "I", "W", "E"};
-        std::fprintf(stderr, "%s/%s: %s\n", names[static_cast<int>(line.level)], line.tag.c_str(),
-                     line.text.c_str());
-    };
+    Log::Sink echo = echoToStderr;
     Log::Sink observer;
 };
 
@@ -52,6 +54,9 @@ void Log::clear() {
 }
 void Log::setEcho(Sink sink) {
     state().echo = std::move(sink);
+}
+const Log::Sink& Log::getEcho() {
+    return state().echo;
 }
 void Log::setObserver(Sink sink) {
     state().observer = std::move(sink);

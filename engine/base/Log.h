@@ -37,6 +37,7 @@ class Log {
 
     // Where lines are echoed besides being kept (stderr by default; null for silence).
     static void setEcho(Sink sink);
+    static const Sink& getEcho();
     // An extra observer, for the runner's event record.
     static void setObserver(Sink sink);
 };

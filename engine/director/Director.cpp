@@ -99,11 +99,22 @@ void Director::drawScene() {
     _glView->beginFrame();
     _drawList.begin(_glView->getRenderer(), _glView->getFrameSize());
     _runningScene->visit(_drawList, AffineTransform::identity());
+    if (_overlay)
+        _overlay->visit(_drawList, AffineTransform::identity());
     _drawList.end();
     _glView->endFrame();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay)
+        overlay->retain();
+    if (_overlay)
+        _overlay->release();
+    _overlay = overlay;
+}
+
 void Director::reset() {
+    setOverlay(nullptr);
     _eventDispatcher->reset();
     MainThreadQueue::getInstance().clear();
     if (_nextScene) {

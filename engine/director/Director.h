@@ -45,6 +45,10 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return _runningScene; }
+    // A node drawn over every scene, outside it (the desktop host's notices): scenes, touches and dumps
+    // never see it. Retained; null takes it away.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return _overlay; }
     Scene* getNextScene() const { return _nextScene; }
     bool isInTransition() const;
 
@@ -76,6 +80,7 @@ class Director {
     bool _animating = true;
     bool _drawsEveryFrame = true;
     Scene* _runningScene = nullptr;
+    Node* _overlay = nullptr;
     Scene* _nextScene = nullptr;
     double _totalTime = 0;
     std::uint64_t _frames = 0;

@@ -404,15 +404,17 @@ bool GlesRenderer::readFrame(std::uint8_t* rgba) {
     return readTarget(_lastFrame, rgba);
 }
 
-void GlesRenderer::showFrame(int width, int height) {
+void GlesRenderer::showFrame(int width, int height, const Rect& shown) {
     if (_frame.texture == 0)
         return;
     const Target surface{0, width, height, false};
     pushTarget(surface, {0, 0, 0, 255});
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float x0 = shown.getMinX(), y0 = shown.getMinY(), x1 = shown.getMaxX(), y1 = shown.getMaxY();
     const Color4B white{255, 255, 255, 255};
-    _solid.vertices = {
-        {{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}}, {{0, h}, white, {0, 1}}};
+    _solid.vertices = {{{x0, y0}, white, {0, 0}},
+                       {{x1, y0}, white, {1, 0}},
+                       {{x1, y1}, white, {1, 1}},
+                       {{x0, y1}, white, {0, 1}}};
     add({_frame.texture}, Blending::None, _solid.vertices);
     popTarget();
 }

@@ -44,7 +44,9 @@ class GlesRenderer : public Renderer {
     // The last frame's pixels (first row = top, width × height × 4 bytes).
     bool readFrame(std::uint8_t* rgba);
     // Copies the last frame drawn into a picture onto the current surface of width × height pixels.
-    void showFrame(int width, int height);
+    // `shown`: where the frame goes in the surface, in its pixels from the lower-left corner; the rest
+    // is black.
+    void showFrame(int width, int height, const Rect& shown);
 
     // Draw calls of the last frame ended, and the pictures and colours it drew with them.
     std::size_t drawCallsLastFrame() const { return _lastFrameDrawCalls; }

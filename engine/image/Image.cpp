@@ -9,7 +9,7 @@
 
 namespace engine {
 
-bool Image::initWithImageFile(const std::string& file) {
+bool Image::initWithImageFile(const std::string& file, std::uint64_t byteBudget, bool* overBudget) {
     _pixels.clear();
     _width = _height = 0;
     FileUtils& files = FileUtils::getInstance();
@@ -18,8 +18,12 @@ bool Image::initWithImageFile(const std::string& file) {
         Log::warning("image", "missing picture \"" + file + "\"");
         return false;
     }
-    DecodedPicture picture = decodePng(files.getDataFromFile(path));
+    DecodedPicture picture = decodePng(files.getDataFromFile(path), byteBudget);
+    if (overBudget)
+        *overBudget = picture.overBudget;
     if (!picture.error.empty()) {
+        if (picture.overBudget && overBudget)
+            return false;
         Log::warning("image", "cannot decode picture \"" + path + "\": " + picture.error);
         return false;
     }

@@ -15,8 +15,11 @@ class Image : public Ref {
   public:
     Image() = default;
 
-    // Looks the file up among the assets; false (and an empty image) when missing or undecodable.
-    bool initWithImageFile(const std::string& file);
+    // Looks the file up among the assets; false (and an empty image) when missing or undecodable, or
+    // when its pixels would take more than `byteBudget` bytes. With `overBudget`, a refusal for the
+    // budget alone is told there instead of logged.
+    bool initWithImageFile(const std::string& file, std::uint64_t byteBudget = kNoPictureBudget,
+                           bool* overBudget = nullptr);
     bool initWithRawData(const std::uint8_t* rgba, int width, int height);
     // A fully transparent picture.
     bool initWithSize(int width, int height);

@@ -1,8 +1,11 @@
 #include "engine/image/Texture2D.h"
 
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/image/Image.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -94,12 +97,79 @@ Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
     return nullptr;
 }
 
+void TextureCache::preload(const std::vector<std::string>& files) {
+    _preloaded.clear();
+    FileUtils& assets = FileUtils::getInstance();
+    std::vector<std::vector<std::uint8_t>> bytes;
+    for (const std::string& file : files) {
+        if (getTextureForKey(file) || findPreloaded(file) != _preloaded.end())
+            continue;
+        std::string path = assets.fullPathForFilename(file);
+        if (path.empty())
+            continue; // addImage tells
+        bytes.push_back(assets.getDataFromFile(path));
+        _preloaded.push_back({file, std::move(path), {}});
+    }
+    if (_preloaded.size() < 2) {
+        _preloaded.clear(); // nothing to share out
+        return;
+    }
+    // The budget is checked again as each is taken over.
+    const std::uint64_t budget = _budget - std::min(_budget, pictureBytes());
+    const std::size_t shares = std::min(_preloaded.size(), kPreloadThreads);
+    auto decodeShare = [this, &bytes, budget, shares](std::size_t share) {
+        for (std::size_t i = share; i < bytes.size(); i += shares)
+            _preloaded[i].picture = decodePng(bytes[i], budget);
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t share = 1; share < shares; ++share)
+        workers.emplace_back(decodeShare, share);
+    decodeShare(0);
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+std::vector<TextureCache::Preloaded>::iterator TextureCache::findPreloaded(const std::string& file) {
+    return std::find_if(_preloaded.begin(), _preloaded.end(),
+                        [&](const Preloaded& entry) { return entry.file == file; });
+}
+
+bool TextureCache::takePreloaded(const std::string& file, Texture2D*& texture) {
+    const auto found = findPreloaded(file);
+    if (found == _preloaded.end())
+        return false;
+    Preloaded entry = std::move(*found);
+    _preloaded.erase(found);
+    DecodedPicture& picture = entry.picture;
+    const std::uint64_t bytes = static_cast<std::uint64_t>(picture.width) * picture.height * 4;
+    if (picture.overBudget || pictureBytes() + bytes > _budget)
+        return false; // decoded again, within what is left once unused pictures are dropped
+    texture = nullptr;
+    if (!picture.error.empty()) {
+        Log::warning("image", "cannot decode picture \"" + entry.path + "\": " + picture.error);
+        return true;
+    }
+    texture = new Texture2D();
+    texture->initWithPixels(std::move(picture.rgba), picture.width, picture.height);
+    texture->setFileName(file);
+    _textures.emplace_back(file, texture);
+    return true;
+}
+
 Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* cached = getTextureForKey(file))
         return cached;
+    if (Texture2D* preloaded = nullptr; takePreloaded(file, preloaded))
+        return preloaded;
     Image image;
-    if (!image.initWithImageFile(file))
-        return nullptr;
+    bool overBudget = false;
+    if (!image.initWithImageFile(file, _budget - std::min(_budget, pictureBytes()), &overBudget)) {
+        if (!overBudget)
+            return nullptr;
+        dropUnused();
+        if (!image.initWithImageFile(file, _budget - std::min(_budget, pictureBytes())))
+            return nullptr;
+    }
     auto* texture = new Texture2D();
     const int width = image.getWidth();
     const int height = image.getHeight();
@@ -109,7 +179,24 @@ Texture2D* TextureCache::addImage(const std::string& file) {
     return texture;
 }
 
+std::uint64_t TextureCache::pictureBytes() const {
+    std::uint64_t bytes = 0;
+    for (const auto& [name, texture] : _textures)
+        bytes += texture->getPixels().size();
+    return bytes;
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(_textures, [](const std::pair<std::string, Texture2D*>& entry) {
+        if (entry.second->getReferenceCount() > 1)
+            return false;
+        entry.second->release();
+        return true;
+    });
+}
+
 void TextureCache::removeAllTextures() {
+    _preloaded.clear();
     for (auto& [name, texture] : _textures)
         texture->release();
     _textures.clear();

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/image/PictureCells.h"
 #include "engine/image/PixelRect.h"
+#include "engine/image/PngCodec.h"
 
 #include <array>
 #include <cstdint>
@@ -71,18 +72,46 @@ class Texture2D : public Ref {
     std::string _fileName;
 };
 
-// One texture per file name.
+// One texture per file name, their pixels within a budget: a picture that would take the cached
+// pictures past it first drops those nothing else holds, and is refused if that is not enough.
 class TextureCache {
   public:
+    static constexpr std::uint64_t kDefaultPictureBudget = 1ull << 30;
+
     ~TextureCache();
-    // Null, with a warning naming the file, when it is missing or cannot be decoded.
+    // Null, with a warning naming the file, when it is missing, cannot be decoded or does not fit
+    // in the budget.
     Texture2D* addImage(const std::string& file);
     Texture2D* getTextureForKey(const std::string& file) const;
+    // Decodes the pictures of `files` not cached yet on a few threads at once (the files are read
+    // here, on the calling thread), so that addImage of each only takes the pixels over: a layout's
+    // pictures cost the time of the largest share instead of the sum. Those addImage does not take
+    // are dropped at the next call.
+    void preload(const std::vector<std::string>& files);
     void removeAllTextures();
     std::size_t size() const { return _textures.size(); }
+    void setPictureBudget(std::uint64_t bytes) { _budget = bytes; }
+    // The bytes of RGBA the cached textures hold.
+    std::uint64_t pictureBytes() const;
 
   private:
+    static constexpr std::size_t kPreloadThreads = 4;
+
+    // Drops the textures only the cache holds.
+    void dropUnused();
+    struct Preloaded {
+        std::string file;
+        std::string path;
+        DecodedPicture picture;
+    };
+    std::vector<Preloaded>::iterator findPreloaded(const std::string& file);
+    // True when preload() decoded `file` and it fits in the budget: `texture` is then its texture,
+    // now cached, or null when it could not be decoded (told here).
+    bool takePreloaded(const std::string& file, Texture2D*& texture);
+
     std::vector<std::pair<std::string, Texture2D*>> _textures;
+    std::vector<Preloaded> _preloaded; // decoded, not yet taken
+    std::uint64_t _budget = kDefaultPictureBudget;
 };
 
 } // namespace engine

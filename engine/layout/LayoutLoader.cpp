@@ -2,10 +2,22 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/image/Texture2D.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutDescription.h"
 
 namespace engine {
+namespace {
+
+void collectPictures(const LayoutNodeDescription& node, std::vector<std::string>& pictures) {
+    if (node.picture)
+        pictures.push_back(*node.picture);
+    for (const LayoutNodeDescription& child : node.children)
+        collectPictures(child, pictures);
+}
+
+} // namespace
 
 LayoutLoader& LayoutLoader::getInstance() {
     static LayoutLoader instance;
@@ -30,6 +42,10 @@ Node* LayoutLoader::createNodeFromString(const std::string& text, const std::str
         Log::error("layout", error);
         return nullptr;
     }
+    // The layout's pictures are decoded together, on a few threads, before its sprites take them.
+    std::vector<std::string> pictures;
+    collectPictures(*description, pictures);
+    Director::getInstance().getTextureCache().preload(pictures);
     return buildLayout(*description, source);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/RenderTexture.h"
 
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/image/PictureFileWriter.h"
 #include "engine/image/Texture2D.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
@@ -78,8 +80,14 @@ void RenderTexture::end() {
 }
 
 bool RenderTexture::saveToFile(const std::string& fullPath) const {
-    if (!_image.saveToFile(fullPath))
+    const std::uint8_t* pixels = _image.getData();
+    std::string why;
+    if (!PictureFileWriter::shared().write(fullPath, _image.getWidth(), _image.getHeight(),
+                                           {pixels, pixels + _image.getDataLen()}, kPhotoLevel, kPhotoFilter,
+                                           why)) {
+        Log::error("image", "cannot write \"" + fullPath + "\": " + why);
         return false;
+    }
     if (saveObserver())
         saveObserver()(fullPath);
     return true;

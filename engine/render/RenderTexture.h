@@ -35,9 +35,11 @@ class RenderTexture : public Node {
     int getPixelsWide() const { return _image.getWidth(); }
     int getPixelsHigh() const { return _image.getHeight(); }
 
-    // Writes the picture as a PNG with alpha at a full path.
+    // Writes the picture as a PNG with alpha at a full path: opened now, encoded and written on the
+    // engine's picture writer thread, complete once PictureFileWriter::shared().finish() returns.
+    // False, with a logged reason, when the file cannot be opened.
     bool saveToFile(const std::string& fullPath) const;
-    // Told of every file written, for the runner's event record.
+    // Told of every file saveToFile starts, for the runner's event record.
     static void setSaveObserver(SaveObserver observer);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

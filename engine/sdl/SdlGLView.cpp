@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/image/Image.h"
 #include "engine/platform/DriverLibraries.h"
+#include "engine/platform/WindowFit.h"
 
 #include <vector>
 
@@ -37,6 +38,12 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 
+Size windowSizeFor(const SdlViewOptions& options) {
+    return windowSizeWithinDisplay(
+        {static_cast<float>(options.windowWidth > 0 ? options.windowWidth : options.width),
+         static_cast<float>(options.windowHeight > 0 ? options.windowHeight : options.height)});
+}
+
 } // namespace
 
 SdlGLView* SdlGLView::create(const std::string& name, const SdlViewOptions& options) {
@@ -58,9 +65,10 @@ bool SdlGLView::open(const std::string& name, const SdlViewOptions& options) {
         return false;
     }
     _videoStarted = true;
-    Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    const Size window = options.headless ? Size(options.width, options.height) : windowSizeFor(options);
+    _window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(window.width), static_cast<int>(window.height), flags);
     if (!_window) {
         logSdlError("cannot open a window");
         return false;
@@ -108,7 +116,18 @@ void SdlGLView::endFrame() {
     _renderer->endFrame();
     if (_options.headless)
         return; // nobody looks: the frame stays in its target for reading back
-    SDL_RenderCopy(_sdlRenderer, _frame, nullptr, nullptr);
+    // The frame fitted whole into the window as it is now, black bars around it.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(_sdlRenderer, &outputWidth, &outputHeight);
+    const Rect shown =
+        WindowFit(getFrameSize(), {static_cast<float>(outputWidth), static_cast<float>(outputHeight)})
+            .shown();
+    const SDL_Rect target{static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
+                          static_cast<int>(shown.size.width), static_cast<int>(shown.size.height)};
+    SDL_SetRenderDrawColor(_sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(_sdlRenderer);
+    SDL_RenderCopy(_sdlRenderer, _frame, nullptr, &target);
     SDL_RenderPresent(_sdlRenderer);
 }
 

@@ -17,6 +17,10 @@ struct SdlViewOptions {
     // No window: SDL's off-screen video driver (OpenGL where there is a driver for it), else the dummy one
     // with SDL's software renderer.
     bool headless = false;
+    // The window's size when it opens, 0 for the frame's; shrunk to fit the display. The frame is shown
+    // fitted whole inside the window, however the window is resized.
+    int windowWidth = 0;
+    int windowHeight = 0;
 };
 
 // The drawing view on SDL2: a window, or a hidden off-screen surface when headless. Each frame is drawn

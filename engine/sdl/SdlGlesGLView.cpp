@@ -5,9 +5,9 @@
 
 namespace engine {
 
-SdlGlesGLView* SdlGlesGLView::create(const std::string& name, int width, int height) {
+SdlGlesGLView* SdlGlesGLView::create(const std::string& name, int width, int height, const Size& window) {
     auto* view = new SdlGlesGLView(name, width, height);
-    if (!view->open(name)) {
+    if (!view->open(name, window)) {
         Log::error("sdl", std::string("no OpenGL ES 2 window: ") + SDL_GetError());
         delete view;
         return nullptr;
@@ -16,7 +16,7 @@ SdlGlesGLView* SdlGlesGLView::create(const std::string& name, int width, int hei
     return view;
 }
 
-bool SdlGlesGLView::open(const std::string& name) {
+bool SdlGlesGLView::open(const std::string& name, const Size& window) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     _videoStarted = true;
@@ -24,8 +24,10 @@ bool SdlGlesGLView::open(const std::string& name) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    _window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
-                               SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+    const Size opened = windowSizeWithinDisplay(window);
+    _window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(opened.width), static_cast<int>(opened.height),
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!_window)
         return false;
     _context = SDL_GL_CreateContext(_window);
@@ -51,16 +53,17 @@ SdlGlesGLView::~SdlGlesGLView() {
 void SdlGlesGLView::present() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
-    getGlesRenderer().showFrame(width, height);
+    getGlesRenderer().showFrame(width, height, fittedFrameFromBottom(getFrameSize(), width, height));
     SDL_GL_SwapWindow(_window);
 }
 
-void useSdlGlesGLView(int width, int height) {
-    GLView::setFactory([width, height](const std::string& name) -> GLView* {
-        if (GLView* view = SdlGlesGLView::create(name, width, height))
+void useSdlGlesGLView(int width, int height, const Size& window) {
+    GLView::setFactory([width, height, window](const std::string& name) -> GLView* {
+        if (GLView* view = SdlGlesGLView::create(name, width, height, window))
             return view;
         Log::warning("sdl", "drawing with SDL's renderer instead");
-        return SdlGLView::create(name, {width, height, false});
+        return SdlGLView::create(
+            name, {width, height, false, static_cast<int>(window.width), static_cast<int>(window.height)});
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <SDL2/SDL.h>
 
 namespace engine {
@@ -13,5 +15,11 @@ class SdlWindowed {
   protected:
     ~SdlWindowed() = default;
 };
+
+// The window asked for, made small enough for the display it opens on (video started).
+Size windowSizeWithinDisplay(const Size& wanted);
+// Where a frame of `frame` pixels is shown fitted whole in a drawable of width × height pixels, from its
+// lower-left corner as GL counts.
+Rect fittedFrameFromBottom(const Size& frame, int width, int height);
 
 } // namespace engine

@@ -85,18 +85,28 @@ Vec2 ScrollView::getContentOffset() const {
 
 void ScrollView::setContentOffset(const Vec2& offset) {
     _container->stopAllActionsByTag(kSlideActionTag);
+    _container->stopAllActionsByTag(kBounceActionTag);
     _decelerating = false;
     _container->setPosition(offset);
     syncContentOffset();
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
+    moveContentTo(offset, duration, kSlideActionTag);
+}
+
+void ScrollView::moveContentTo(const Vec2& offset, float duration, int tag) {
     _container->stopAllActionsByTag(kSlideActionTag);
+    _container->stopAllActionsByTag(kBounceActionTag);
     _decelerating = false;
-    Action* slide =
+    Action* move =
         Sequence::create(MoveTo::create(duration, offset), CallFunc::create([this] { syncContentOffset(); }));
-    slide->setTag(kSlideActionTag);
-    _container->runAction(slide);
+    move->setTag(tag);
+    _container->runAction(move);
+}
+
+bool ScrollView::isSliding() const {
+    return _container->getActionByTag(kSlideActionTag) != nullptr;
 }
 
 bool ScrollView::isScrolling() const {
@@ -161,7 +171,7 @@ Vec2 ScrollView::withOvershoot(const Vec2& offset) const {
 }
 
 void ScrollView::stopScrolling() {
-    _container->stopAllActionsByTag(kSlideActionTag);
+    _container->stopAllActionsByTag(kBounceActionTag);
     _decelerating = false;
     _velocity = {};
 }
@@ -171,7 +181,7 @@ void ScrollView::settle() {
     Vec2 offset = getContentOffset();
     Vec2 target = clampedOffset(offset);
     if (!(target == offset))
-        setContentOffsetInDuration(target, kBounceDuration);
+        moveContentTo(target, kBounceDuration, kBounceActionTag);
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
@@ -193,6 +203,16 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
         return;
     Vec2 location = convertToNodeSpace(touch->getLocation());
     Vec2 travel = alongAxis(location - _touchStart);
+    if (isSliding()) {
+        // The finger takes the content up where the slide leaves it.
+        _touchMoved = _touchMoved || travel.length() >= kDragThreshold;
+        _touchStart = location;
+        _lastTouch = location;
+        _offsetAtTouch = getContentOffset();
+        _velocity = {};
+        _lastMoveTime = Director::getInstance().getTotalTime();
+        return;
+    }
     if (!_touchMoved && travel.length() < kDragThreshold)
         return;
     _touchMoved = true;
@@ -209,6 +229,8 @@ void ScrollView::onTouchEnded(Touch*, Event*) {
     if (!_dragging)
         return;
     _dragging = false;
+    if (isSliding())
+        return;
     double now = Director::getInstance().getTotalTime();
     bool heldStill = now - _lastMoveTime > kHeldStillTime;
     Vec2 offset = getContentOffset();

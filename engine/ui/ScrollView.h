@@ -35,8 +35,10 @@ class ScrollView : public Layer {
     static constexpr float kDecelerationPerFrame = 0.9f;
     static constexpr float kStopSpeed = 10.0f;
     static constexpr float kHeldStillTime = 0.1f;
-    // The tag of the container's slide action.
+    // The tags of the container's slide action (setContentOffsetInDuration: a finger does not stop it) and
+    // of its bounce back into range (a finger catches it).
     static constexpr int kSlideActionTag = 0x5C0F;
+    static constexpr int kBounceActionTag = 0x5C10;
 
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);
     bool init() override;
@@ -62,8 +64,10 @@ class ScrollView : public Layer {
 
     // Shows the offset at once (no clamping: an offset out of range stays until the next drag).
     void setContentOffset(const Vec2& offset);
-    // Slides there: the container runs a move (tag kSlideActionTag) for `duration`.
+    // Slides there: the container runs a move (tag kSlideActionTag) for `duration`. The slide runs to its
+    // end under a finger: moves meanwhile do not scroll, and a touch that lands on it is no tap.
     void setContentOffsetInDuration(const Vec2& offset, float duration);
+    bool isSliding() const;
     Vec2 getContentOffset() const;
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
@@ -103,6 +107,7 @@ class ScrollView : public Layer {
     Vec2 clampedOffset(const Vec2& offset) const;
     void settle();
     void stopScrolling();
+    void moveContentTo(const Vec2& offset, float duration, int tag);
 
     Size _viewSize;
     Node* _container = nullptr;

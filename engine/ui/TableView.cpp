@@ -171,7 +171,8 @@ void TableView::setTouchedCell(TableViewCell* cell) {
 bool TableView::onTouchBegan(Touch* touch, Event* event) {
     if (!ScrollView::onTouchBegan(touch, event))
         return false;
-    setTouchedCell(cellAtWorldPoint(touch->getLocation()));
+    // The entry under a finger that lands on sliding content is not the one the player aimed at.
+    setTouchedCell(isSliding() ? nullptr : cellAtWorldPoint(touch->getLocation()));
     return true;
 }
 

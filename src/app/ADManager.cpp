@@ -3,6 +3,7 @@
 #include "app/GameStatics.h"
 #include "engine/base/Log.h"
 #include "engine/host/NativeBridge.h"
+#include "engine/image/PictureFileWriter.h"
 #include "rooms/dressup/DressUpMediator.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "scenes/GameScene.h"
@@ -18,12 +19,15 @@ static const GameStatics::Join joinAds([] {
 });
 
 void ADManager::callHostVoid(const char* className, const char* methodName) {
+    // The host may save, share or send the photo just written: it gets the whole file.
+    PictureFileWriter::shared().finish();
     NativeBridge& bridge = NativeBridge::getInstance();
     if (auto method = bridge.getStaticMethodInfo(className, methodName, "()V"))
         bridge.callStaticVoidMethod(*method);
 }
 
 std::string ADManager::callHostString(const char* className, const char* methodName) {
+    PictureFileWriter::shared().finish();
     NativeBridge& bridge = NativeBridge::getInstance();
     if (auto method = bridge.getStaticMethodInfo(className, methodName, "()Ljava/lang/String;"))
         return bridge.callStaticStringMethod(*method);

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "paint/KeptPaint.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
@@ -58,6 +59,12 @@ Scene* StartScene::createScene(bool fromRoom) {
 }
 
 StartScene::~StartScene() = default;
+
+void StartScene::onEnter() {
+    Layer::onEnter();
+    // A game begins here: the rooms left behind have let go of their paint by now.
+    KeptPaint::forget();
+}
 
 bool StartScene::init() {
     if (!Layer::init())

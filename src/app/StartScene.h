@@ -15,6 +15,7 @@ class StartScene : public engine::Layer {
     static engine::Scene* createScene(bool fromRoom);
     ~StartScene() override;
     bool init() override;
+    void onEnter() override;
     const char* getClassName() const override { return "StartScene"; }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

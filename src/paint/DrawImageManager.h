@@ -21,6 +21,8 @@ class DrawImageManager : public DrawCopyManager {
     static DrawImageManager* create();
     // The manager of the running scene, made and added to it (z-order 1000) on first use.
     static DrawImageManager* getInstance();
+    // The surface of the running scene, or null when none was made (makes none).
+    static DrawImageManager* existing() { return _s_instance; }
 
     ~DrawImageManager() override;
     void onEnter() override;

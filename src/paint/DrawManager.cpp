@@ -44,6 +44,19 @@ void DrawManager::initDrawImage(std::string name) {
             icon.image->initWithImageFile(name);
 }
 
+void DrawManager::adoptInitImage(const std::string& name, engine::Image* image) {
+    image->retain();
+    for (DrawImageIcon& icon : _initIcons)
+        if (icon.name == name) {
+            if (_initImage == icon.image)
+                _initImage = image;
+            icon.image->release();
+            icon.image = image;
+            return;
+        }
+    _initIcons.push_back({name, image});
+}
+
 bool DrawManager::getIsRange(int x, int y) {
     return RangeMask(getRangeImage()).allows(x, y);
 }

@@ -43,6 +43,10 @@ class DrawManager : public engine::Node {
     engine::Image* getRangeImageIcon(std::string name);
     // Throws away all painting on the init images of that name by reloading them.
     void initDrawImage(std::string name);
+    // The init images loaded so far, painted or not.
+    const std::vector<DrawImageIcon>& initIcons() const { return _initIcons; }
+    // Takes a picture painted earlier as the init image of that name (adding a reference to it).
+    void adoptInitImage(const std::string& name, engine::Image* image);
     bool getIsRange(int x, int y);
     // Shows the painted picture on the sprite, once, after a walk that changed pixels: a texture the
     // surface made before takes only the rows and columns the walk changed.

@@ -65,22 +65,30 @@ void PrintScreen::onRun() {
     capture->setPosition(win.width * 0.5f, win.height * 0.5f + 25 * sy);
     capture->setScale(0.85f);
 
+    // The buttons are drawn for the 768-wide screen: smaller windows get them smaller, so that they stay
+    // apart and inside the window.
+    const float buttonScale = GameOther::getWindowSmallScale();
+
     _closeSprite = Sprite::create("print_close.png");
+    _closeSprite->setScale(buttonScale);
     _closeSprite->setPosition(win.width - 30 * sx, win.height - 30 * sy);
     addChild(_closeSprite);
 
     _emailSprite = Sprite::create("print_email.png");
     _emailSprite->setAnchorPoint({0, 0});
+    _emailSprite->setScale(buttonScale);
     _emailSprite->setPosition(60 * sx, 45 * sy);
     addChild(_emailSprite);
 
     _shareSprite = Sprite::create("print_facebook.png");
     _shareSprite->setAnchorPoint({0.5f, 0});
+    _shareSprite->setScale(buttonScale);
     _shareSprite->setPosition(win.width * 0.5f, 45 * sy);
     addChild(_shareSprite);
 
     _saveSprite = Sprite::create("print_photos.png");
     _saveSprite->setAnchorPoint({1, 0});
+    _saveSprite->setScale(buttonScale);
     _saveSprite->setPosition(win.width - 60 * sx, 45 * sy);
     addChild(_saveSprite);
 

@@ -55,7 +55,7 @@ void showRoomWillStart(GameScene*) {
         return;
     if (engine::Node* buttons = room->getLeftPanel())
         buttons->setVisible(false);
-    room->jiaziMoveOut(nullptr);
+    room->panelOutForShow();
 }
 
 void showRoomDidEnd(GameScene*) {

@@ -3,6 +3,7 @@
 #include "allocation/QuarantineAllocator.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -13,6 +14,16 @@ constexpr std::size_t kHeldBlocks = 1 << 16;
 std::array<void*, kHeldBlocks> held{};
 std::size_t nextHeld = 0;
 bool quarantining = false;
+// The engine frees on its picture writer's thread too.
+std::atomic_flag heldLock = ATOMIC_FLAG_INIT;
+
+struct HeldLock {
+    HeldLock() {
+        while (heldLock.test_and_set(std::memory_order_acquire)) {
+        }
+    }
+    ~HeldLock() { heldLock.clear(std::memory_order_release); }
+};
 
 void freeHeld() {
     for (void*& block : held) {
@@ -27,6 +38,7 @@ void freeHeld() {
 namespace velvira_test {
 
 void setQuarantine(bool on) {
+    HeldLock lock;
     if (!on)
         freeHeld();
     quarantining = on;
@@ -43,6 +55,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* block) noexcept {
     if (!block)
         return;
+    HeldLock lock;
     if (!quarantining) {
         std::free(block);
         return;

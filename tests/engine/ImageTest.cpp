@@ -14,6 +14,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -236,4 +237,82 @@ TEST_F(ImageTest, ATextureTakesOverTheDecodedPixels) {
     EXPECT_EQ(texture.getPixels().data(), pixels);
     EXPECT_TRUE(image->isEmpty());
     image->release();
+}
+
+// The cached pictures stay within the cache's budget: one nothing else holds makes room for the next,
+// and a picture that does not fit beside those in use is refused with its file named.
+TEST_F(ImageTest, TheTextureCacheKeepsItsPicturesWithinItsBudget) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Image* image = pattern(16, 16);
+        ASSERT_TRUE(image->saveToFile(folder.file(name)));
+        image->release();
+    }
+    TextureCache cache;
+    cache.setPictureBudget(2 * 16 * 16 * 4);
+    Texture2D* a = cache.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    a->retain(); // on stage
+    ASSERT_NE(cache.addImage("b.png"), nullptr);
+    EXPECT_EQ(cache.pictureBytes(), 2u * 16 * 16 * 4);
+
+    ASSERT_NE(cache.addImage("c.png"), nullptr); // b is held by nothing else: dropped
+    EXPECT_EQ(cache.getTextureForKey("b.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("a.png"), a);
+    EXPECT_FALSE(sawWarningAbout("c.png"));
+
+    cache.getTextureForKey("c.png")->retain();
+    EXPECT_EQ(cache.addImage("b.png"), nullptr);
+    EXPECT_TRUE(sawWarningAbout("b.png"));
+    EXPECT_EQ(cache.pictureBytes(), 2u * 16 * 16 * 4);
+    cache.getTextureForKey("c.png")->release();
+    a->release();
+}
+
+// Pictures decoded ahead together are the ones addImage then gives, decoded as it would; a broken one
+// is told once, when it is asked for; one past the budget waits for the room addImage makes.
+TEST_F(ImageTest, PicturesDecodedAheadAreTakenOverByTheCache) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Image* image = pattern(8 + name[0] - 'a', 5);
+        ASSERT_TRUE(image->saveToFile(folder.file(name)));
+        image->release();
+    }
+    std::ofstream(folder.file("broken.png")) << "this is not a png";
+    TextureCache cache;
+    cache.preload({"a.png", "b.png", "broken.png", "c.png", "a.png", "nowhere.png"});
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_FALSE(sawWarningAbout("broken.png"));
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        std::filesystem::remove(folder.file(name)); // what addImage gives now was decoded ahead
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Texture2D* texture = cache.addImage(name);
+        ASSERT_NE(texture, nullptr) << name;
+        Image* expected = pattern(8 + name[0] - 'a', 5);
+        EXPECT_EQ(
+            texture->getPixels(),
+            std::vector<std::uint8_t>(expected->getData(), expected->getData() + expected->getDataLen()));
+        expected->release();
+        EXPECT_EQ(texture->getFileName(), name);
+    }
+    EXPECT_EQ(cache.addImage("broken.png"), nullptr);
+    std::size_t warnings = 0;
+    for (const LogLine& line : Log::lines())
+        warnings += line.text.find("broken.png") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Image* image = pattern(8 + name[0] - 'a', 5);
+        ASSERT_TRUE(image->saveToFile(folder.file(name)));
+        image->release();
+    }
+    TextureCache tight;
+    tight.setPictureBudget(8 * 5 * 4 + 10 * 5 * 4); // a and c, not all three
+    tight.preload({"a.png", "b.png", "c.png"});
+    Texture2D* a = tight.addImage("a.png");
+    ASSERT_NE(a, nullptr);
+    a->retain();
+    EXPECT_NE(tight.addImage("b.png"), nullptr);
+    EXPECT_NE(tight.addImage("c.png"), nullptr); // b dropped to make room
+    EXPECT_EQ(tight.getTextureForKey("b.png"), nullptr);
+    EXPECT_LE(tight.pictureBytes(), 8u * 5 * 4 + 10 * 5 * 4);
+    a->release();
 }

@@ -1,12 +1,14 @@
 #include "render/HeadlessView.h"
 #include "support/ScriptRun.h"
 
+#include "engine/image/PictureFileWriter.h"
 #include "engine/image/Texture2D.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+#include <filesystem>
 #include <functional>
 
 using namespace engine;
@@ -338,6 +340,7 @@ TEST_F(RenderTextureTest, SavedPngKeepsAlpha) {
     RenderTexture::setSaveObserver(nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(written, std::vector<std::string>{path});
+    EXPECT_TRUE(PictureFileWriter::shared().finish().empty());
 
     Image read;
     velvira_test::readPicture(path, read);
@@ -345,6 +348,19 @@ TEST_F(RenderTextureTest, SavedPngKeepsAlpha) {
     ASSERT_EQ(read.getHeight(), kSize);
     EXPECT_PRED3(closeTo, worldPixel(read, 32, 32), (Color4B{0, 255, 0, 100}), 3);
     EXPECT_PRED3(closeTo, worldPixel(read, 2, 2), kNone, 0);
+}
+
+// A link planted where the photo is to go is not written through.
+TEST_F(RenderTextureTest, ASavedPictureIsNotWrittenThroughALink) {
+    velvira_test::TempFolder folder;
+    RenderTexture* capture = RenderTexture::create(kSize, kSize);
+    capture->begin();
+    capture->end();
+    const std::filesystem::path outside = folder.file("outside.png");
+    std::filesystem::create_symlink(outside, folder.file("photo.png"));
+    EXPECT_FALSE(capture->saveToFile(folder.file("photo.png")));
+    PictureFileWriter::shared().finish();
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 TEST(RenderTextureWithoutView, GivesATransparentPicture) {

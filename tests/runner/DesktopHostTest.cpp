@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -15,11 +17,14 @@ namespace {
 class FakeDialogs : public HostDialogs {
   public:
     void notify(const std::string&, const std::string& text) override { notices.push_back(text); }
-    bool askToQuit() override {
+    void askToQuit(std::function<void()> quit) override {
         ++asked;
-        return answer;
+        if (answer)
+            quit();
     }
+    void showRewardVideo(std::function<void()> watched) override { videos.push_back(std::move(watched)); }
     std::vector<std::string> notices;
+    std::vector<std::function<void()>> videos;
     int asked = 0;
     bool answer = false;
 };
@@ -51,6 +56,35 @@ TEST(DesktopHost, EveryPhotoGetsANewPathInAFolderItMakes) {
     EXPECT_NE(second, first);
     EXPECT_EQ(fs::path(third).filename(), "velvira-0004.png"); // the older photo is kept
     EXPECT_EQ(host.countCalls("getSDPictures"), 3u);
+}
+
+// A link standing under the next photo's name, even one to nowhere, is passed over: no photo is
+// written outside the folder.
+TEST(DesktopHost, APhotoIsNeverMadeThroughALink) {
+    velvira_test::TempFolder temp;
+    const std::string folder = temp.file("photos");
+    fs::create_directories(folder);
+    const fs::path outside = temp.file("outside.png");
+    fs::create_symlink(outside, fs::path(folder) / "velvira-0001.png");
+    DesktopHost host(folder, nullptr);
+    EXPECT_EQ(fs::path(callString(host, "getSDPictures")).filename(), "velvira-0002.png");
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_symlink(fs::path(folder) / "velvira-0001.png"));
+}
+
+// Two runs sharing a photo folder each take numbers nobody else has.
+TEST(DesktopHost, RunsSharingAPhotoFolderNeverShareAPhoto) {
+    velvira_test::TempFolder temp;
+    const std::string folder = temp.file("photos");
+    DesktopHost one(folder, nullptr);
+    DesktopHost other(folder, nullptr);
+    std::set<std::string> paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.insert(callString(one, "getSDPictures"));
+        paths.insert(callString(i % 3 ? other : one, "getSDPictures"));
+    }
+    EXPECT_EQ(paths.size(), 40u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 40);
 }
 
 TEST(DesktopHost, BackKeyDialogQuitsOnlyWhenThePlayerSaysSo) {
@@ -120,6 +154,26 @@ TEST(DesktopHost, CallsBackForBannersAndWatchedVideosOnlyWhenAsked) {
                            : "reward " + std::to_string(c.cached) + " " + std::to_string(c.count));
     EXPECT_EQ(made, (std::vector<std::string>{"banner", "reward 1 1", "reward 0 0", "reward 0 0", "banner"}));
     EXPECT_TRUE(window.takeCallbacks().empty());
+}
+
+} // namespace
+
+namespace {
+
+// With dialogs the video is played first: it is reported watched when it ends, not when it is asked for.
+TEST(DesktopHost, ReportsARewardVideoWatchedWhenItHasEnded) {
+    FakeDialogs dialogs;
+    DesktopHost window("photos", &dialogs);
+    window.makeCallbacks(2);
+    callVoid(window, ADManager::HOST_ACTIVITY, "showCBRewardJNI");
+    ASSERT_EQ(dialogs.videos.size(), 1u);
+    EXPECT_TRUE(window.takeCallbacks().empty());
+    dialogs.videos[0]();
+    std::vector<HostCallback> made = window.takeCallbacks();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].kind, HostCallback::Kind::Reward);
+    EXPECT_TRUE(made[0].cached);
+    EXPECT_EQ(made[0].count, 1);
 }
 
 } // namespace

@@ -15,14 +15,15 @@ TEST(RunnerOptions, DefaultsWithoutArguments) {
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_FALSE(parsed.options.seed.has_value());
     EXPECT_EQ(parsed.options.photoDir, "photos");
-    EXPECT_EQ(parsed.options.rewardCount, 0);
+    EXPECT_FALSE(parsed.options.rewardCount);
     EXPECT_EQ(parsed.options.record, "");
 }
 
 TEST(RunnerOptions, ReadsEveryOption) {
-    ParsedOptions parsed = parseOptions({"--assets", "pack", "--window", "1080x1920", "--headless",
-                                         "--script", "a.script", "--seed", "4294967295", "--photo-dir", "out",
-                                         "--reward-count", "2", "--record", "r.jsonl"});
+    ParsedOptions parsed =
+        parseOptions({"--assets", "pack", "--window", "1080x1920", "--headless", "--script", "a.script",
+                      "--seed", "4294967295", "--photo-dir", "out", "--reward-count", "2", "--record",
+                      "r.jsonl", "--log", "game.log", "--verbose"});
     ASSERT_EQ(parsed.error, "");
     const RunnerOptions& o = parsed.options;
     EXPECT_EQ(o.assets, "pack");
@@ -34,6 +35,8 @@ TEST(RunnerOptions, ReadsEveryOption) {
     EXPECT_EQ(o.photoDir, "out");
     EXPECT_EQ(o.rewardCount, 2);
     EXPECT_EQ(o.record, "r.jsonl");
+    EXPECT_EQ(o.logFile, "game.log");
+    EXPECT_TRUE(o.verbose);
 }
 
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -69,3 +72,16 @@ TEST(RunnerOptions, HelpListsEveryOption) {
 }
 
 } // namespace
+
+// A window's host offers reward videos unless told otherwise; a headless run offers none.
+TEST(RunnerOptions, RewardVideosDependOnTheWindowUnlessGiven) {
+    RunnerOptions window;
+    EXPECT_EQ(rewardCountOf(window), kWindowRewardVideos);
+    RunnerOptions headless;
+    headless.headless = true;
+    EXPECT_EQ(rewardCountOf(headless), 0);
+    window.rewardCount = 0;
+    EXPECT_EQ(rewardCountOf(window), 0);
+    headless.rewardCount = 2;
+    EXPECT_EQ(rewardCountOf(headless), 2);
+}

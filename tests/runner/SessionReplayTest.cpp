@@ -7,10 +7,13 @@
 #include "Runner.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/director/Director.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdl/SdlWindowed.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -21,9 +24,17 @@ namespace {
 constexpr int kWidth = 768;
 constexpr int kHeight = 1024;
 
-// A world point as a window pixel: rows count down from the top.
+// A world point as a pixel of the window as it is shown there (fitted into a display that may be smaller
+// than the game): rows count down from the top.
 void pushMouseAtWorld(Uint32 type, float x, float y) {
-    pushMouse(type, static_cast<int>(x), kHeight - static_cast<int>(y));
+    auto* view = dynamic_cast<engine::SdlWindowed*>(engine::Director::getInstance().getOpenGLView());
+    ASSERT_NE(view, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(view->getWindow(), &width, &height);
+    engine::WindowFit fit({kWidth, kHeight}, {static_cast<float>(width), static_cast<float>(height)});
+    engine::Vec2 at = fit.toWindow({x, y});
+    pushMouse(type, static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y)));
 }
 
 void pushTapOn(const std::string& name, bool byPicture) {
@@ -51,7 +62,7 @@ std::map<int, std::function<void()>> playerInput() {
          }},
         {play + 15, [] { pushMouseAtWorld(SDL_MOUSEBUTTONUP, 384, 500); }},
         {play + 40, [] { pushMouseAtWorld(SDL_MOUSEBUTTONDOWN, 384, 30); }},
-        {play + 42, [] { pushMouse(SDL_MOUSEMOTION, -5000, kHeight - 30); }},
+        {play + 42, [] { pushMouseAtWorld(SDL_MOUSEMOTION, -5000, 30); }},
         {play + 43, [] { pushMouseAtWorld(SDL_MOUSEBUTTONUP, 84, 30); }},
         {play + 70,
          [] {
@@ -99,7 +110,8 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessByteForByte) {
 
     const std::string script = engine::FileUtils::getInstance().getStringFromFile(window.saveSession);
     EXPECT_NE(script.find("seed 77\nwindow 768x1024\nreward-count 1\n"), std::string::npos) << script;
-    EXPECT_NE(script.find("move 0 30\n"), std::string::npos) << "the jump is clamped to the window";
+    // Mapped through a window that may be scaled to fit the display: the jump ends on the left edge.
+    EXPECT_NE(script.find("move 0 "), std::string::npos) << "the jump is clamped to the window";
     EXPECT_NE(script.find("key back down\nkey back up\n"), std::string::npos);
     EXPECT_NE(script.find("host banner\n"), std::string::npos) << "the room's banner is reported shown";
     const std::string windowDump = engine::FileUtils::getInstance().getStringFromFile(window.dumpAtExit);

@@ -52,7 +52,7 @@ class WindowInputTest : public HeadlessViewTest {
 TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
     DesktopHost host("photos", nullptr);
     GameInput input;
-    WindowFrames frames(kSize, host, input);
+    WindowFrames frames({kSize, kSize}, nullptr, host, input);
     pushMouse(SDL_MOUSEMOTION, 1, 1); // no button held: not a touch
     pushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     pushMouse(SDL_MOUSEMOTION, 12, 30);
@@ -65,10 +65,23 @@ TEST_F(WindowInputTest, MouseIsTheFingerAndEscapeIsTheBackKey) {
     EXPECT_EQ(heard, (std::vector<std::string>{"began 10,44", "moved 12,34", "ended 14,24", "key 6"}));
 }
 
+// A game narrower than its window stands in the middle with bars beside it: the mouse is mapped through
+// that fit, and a click on a bar lands on the game's nearest edge.
+TEST_F(WindowInputTest, TheMouseIsMappedOntoTheGameAsItIsShown) {
+    DesktopHost host("photos", nullptr);
+    GameInput input;
+    WindowFrames frames({kSize / 2, kSize}, view->getWindow(), host, input);
+    pushMouse(SDL_MOUSEBUTTONDOWN, kSize / 4 + 10, 20);
+    pushMouse(SDL_MOUSEMOTION, 2, 30);
+    pushMouse(SDL_MOUSEBUTTONUP, kSize - 2, 40);
+    ASSERT_TRUE(frames.advanceFrame());
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 10,44", "moved 0,34", "ended 32,24"}));
+}
+
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
     DesktopHost host("photos", nullptr);
     GameInput input;
-    WindowFrames frames(kSize, host, input);
+    WindowFrames frames({kSize, kSize}, nullptr, host, input);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);

@@ -1,5 +1,6 @@
 // Scripted runs of the real game on the placeholder pack: logo, title, the play scene of every room,
 // the menu with its moves between rooms, the show state and the photo screen.
+#include "engine/base/Geometry.h"
 #include "tests/support/ScriptRun.h"
 
 #include <gtest/gtest.h>
@@ -236,3 +237,65 @@ TEST(ShellScriptTest, BackKeyOnTheTitleAsksTheHostAndStays) {
     EXPECT_EQ(countHostCalls(run, "showMessage"), 1u);
     EXPECT_EQ(nodesWith(run.dumps[0], "class", "StartScene").size(), 1u);
 }
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+
+// A node's box in the window, from its dump (the photo screen's nodes stand directly in the overlay).
+engine::Rect boxOf(const json& node) {
+    const float w = node["size"][0].get<float>() * node["scale"][0].get<float>();
+    const float h = node["size"][1].get<float>() * node["scale"][1].get<float>();
+    const float x = node["position"][0].get<float>() - node["anchor"][0].get<float>() * w;
+    const float y = node["position"][1].get<float>() - node["anchor"][1].get<float>() * h;
+    return {x, y, w, h};
+}
+
+class PhotoScreenButtons : public ::testing::TestWithParam<WindowCase> {};
+
+} // namespace
+
+// On every window size the close, save and e-mail buttons lie wholly in the window, apart from each other,
+// and each does its own job when tapped at its middle.
+TEST_P(PhotoScreenButtons, AreAllInTheWindowApartAndEachDoesItsJob) {
+    const WindowCase& c = GetParam();
+    velvira_test::ScriptRunOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    const std::string open = "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\nwait 0.6\n";
+    ScriptRun run =
+        runScript(std::string(kToSkinCare) + open + "dump photo.json\n" +
+                      "tap @pic:print_email.png\nwait 0.5\ntap @pic:print_photos.png\nwait 0.5\n" +
+                      "tap @pic:print_close.png\nwait 0.1\ndump closed.json\n",
+                  options);
+    ASSERT_EQ(run.exitStatus, 0) << run.error;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    const engine::Rect window(0, 0, static_cast<float>(c.width), static_cast<float>(c.height));
+    std::vector<engine::Rect> boxes;
+    for (const char* picture : {"print_close.png", "print_email.png", "print_photos.png"}) {
+        engine::Rect box = boxOf(only(run.dumps[0], "picture", picture));
+        EXPECT_TRUE(window.containsPoint(box.origin) && window.containsPoint({box.getMaxX(), box.getMaxY()}))
+            << picture << " reaches out of the window";
+        for (const engine::Rect& other : boxes)
+            EXPECT_FALSE(box.intersectsRect(other)) << picture << " lies over another button";
+        boxes.push_back(box);
+    }
+    std::vector<std::string> calls;
+    for (const json& e : run.eventsOf("host"))
+        if (e["method"] == "savePrintScreen" || e["method"] == "sendEmailPrintScreen")
+            calls.push_back(e["method"]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"sendEmailPrintScreen", "savePrintScreen"}));
+    EXPECT_TRUE(nodesWith(run.dumps[1], "class", "PrintScreen").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PhotoScreenButtons,
+                         ::testing::Values(WindowCase{"portrait", 768, 1024}, WindowCase{"small", 320, 480},
+                                           WindowCase{"landscape", 1024, 768},
+                                           WindowCase{"tall_phone", 1080, 1920},
+                                           WindowCase{"wide_small", 480, 320}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::string(info.param.name);
+                         });

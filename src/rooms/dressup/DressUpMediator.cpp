@@ -48,7 +48,8 @@ void DressUpMediator::onRun() {
     if (_rightPanel) {
         addChild(_rightPanel);
         _rightPanel->setVisible(false);
-        _rightPanel->setPositionX(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f);
+        _panelInX = _rightPanel->getPositionX();
+        _rightPanel->setPositionX(_panelInX + _rightPanel->getContentSize().width * 0.5f);
     }
     _listArea = RoomLayout::child(_rightPanel, "quyu_dressup", DressUpKinds::PANEL);
 

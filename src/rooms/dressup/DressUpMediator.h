@@ -39,6 +39,8 @@ class DressUpMediator : public GameDropMediator {
     // The side panel and its lists.
     bool jiaziMoveIn();
     bool jiaziMoveOut(engine::Touch* touch);
+    // The show state begins: the panel goes out with its list, even one caught sliding in.
+    void panelOutForShow();
     bool initListContent(int kind);
     void onVerticalListClick(engine::Sprite* sprite, int position);
     // A reward video has just been cached: lock badges go back on the open list's locked items.
@@ -75,6 +77,7 @@ class DressUpMediator : public GameDropMediator {
     engine::Vec2 _beginPoint;
     bool _isSlideWaiting = false;
     bool _isPanelIn = false;
+    float _panelInX = 0; // the panel's x when it is in
     engine::Node* _leftPanel = nullptr;
     engine::Node* _readerUINode = nullptr;
     engine::Node* _rightPanel = nullptr;

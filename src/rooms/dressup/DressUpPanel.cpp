@@ -37,3 +37,12 @@ bool DressUpMediator::jiaziMoveOut(Touch* touch) {
     refreshButton();
     return true;
 }
+
+void DressUpMediator::panelOutForShow() {
+    if (_isPanelIn && _rightPanel && SidePanel::isMoving(_rightPanel)) {
+        // It would still be sliding in when asked out: it is in at once, so that it can go.
+        _rightPanel->stopAllActionsByTag(SidePanel::kSlideActionTag);
+        _rightPanel->setPositionX(_panelInX);
+    }
+    jiaziMoveOut(nullptr);
+}

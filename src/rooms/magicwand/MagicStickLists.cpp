@@ -50,10 +50,15 @@ void MagicStick::initListContent(int type) {
     for (int i = 1; i <= count; ++i)
         items.push_back({WandPictures::iconPicture(type, i), false});
     // Only rhinestones are pulled out of their list; the other lists take no finger moves while they slide.
-    const Size size = _listArea->getContentSize();
+    // The short list stands 50 units in; it ends where its area ends, so that it does not lie over the
+    // close button beside the area.
+    const bool slides = count > kItemsThatFit;
+    Size size = _listArea->getContentSize();
+    if (!slides)
+        size.width -= kShortListX;
     ListMediator* list = RoomList::makeList(RoomList::makeIcons(items, "", false, this, false), false, size,
                                             type == LIST_ZUAN, type != LIST_ZUAN);
-    if (count > kItemsThatFit) {
+    if (slides) {
         _isListSliding = true;
         RoomList::slideFreshList(this, _listArea, list, &_isListSliding, kListTag);
     } else {

@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "engine/render/RenderTexture.h"
+#include "paint/DrawImageManager.h"
+#include "paint/KeptPaint.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
@@ -35,13 +37,20 @@ MakeUpMediator::~MakeUpMediator() {
 void MakeUpMediator::onEnter() {
     _isPanelIn = _isTouchEnabled = _isPageChanged = false;
     onRun();
-    if (_isRefresh)
+    if (_isRefresh) {
+        KeptPaint::forget();
         refresh();
+    } else {
+        // The face as it was left: this scene's painting surface starts from the blank files.
+        KeptPaint::restore(MakeupLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL));
+    }
     GameDropMediator::onEnter();
 }
 
 void MakeUpMediator::onExit() {
-    refresh();
+    // The paint stays for the next visit; the surface goes with this scene.
+    if (DrawImageManager* painter = DrawImageManager::existing())
+        KeptPaint::keep(*painter);
     makeupMediatorInstance = nullptr;
     // The locked tools and their badges go with this scene: no other room may reach them.
     GameData* data = GameData::getInstance();

@@ -156,3 +156,43 @@ TEST(DressUpPanel, WithTheBannerShownTheNextRoomButtonIsNotCoveredByTheList) {
     EXPECT_EQ(show["state"]["houseIndex"], 3);
     EXPECT_EQ(show["state"]["gameData"]["dressIndex"], open["state"]["gameData"]["dressIndex"]);
 }
+
+// A finger put on the list while it slides in lets the slide run to its end and, lifted, dresses the
+// girl in nothing; a drag afterwards scrolls the list.
+TEST(DressUpPanel, TheListSlidesToItsEndUnderAFingerThatThenTapsNothing) {
+    auto content = [](const json& dump) {
+        return listArea(dump)["children"][0]["children"][0]["children"][0];
+    };
+    ScriptRun still = play(std::string(ENTER_ROOM) + "tap @button3_dress\nwait 0.75\ndump still.json\n");
+    ScriptRun held = play(
+        std::string(ENTER_ROOM) + "dump before.json\ntap @button3_dress\nwait 0.3\n" +
+        "down 648 500\nwait 0.45\ndump held.json\nup 648 500\nwait 0.1\ndump lifted.json\n" +
+        "down 648 120\nmove 648 300\nmove 648 500\nwait 0.2\nup 648 500\nwait 0.4\n" + "dump dragged.json\n");
+    ASSERT_EQ(still.dumps.size(), 1u);
+    ASSERT_EQ(held.dumps.size(), 4u);
+    const json& settled = content(still.dumps[0]);
+    ASSERT_EQ(settled["actions"], 0);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(content(held.dumps[i])["position"], settled["position"]) << i;
+        EXPECT_EQ(content(held.dumps[i])["actions"], 0) << i;
+    }
+    EXPECT_EQ(held.dumps[2]["state"]["gameData"]["dressIndex"],
+              held.dumps[0]["state"]["gameData"]["dressIndex"]);
+    EXPECT_EQ(bodyPart(held.dumps[2], "dress")["picture"], bodyPart(held.dumps[0], "dress")["picture"]);
+    EXPECT_GT(content(held.dumps[3])["position"][1].get<double>(),
+              settled["position"][1].get<double>() + 100);
+}
+
+// A button touched just before the white flash turns into the show state opens no list over the show:
+// the panel is out with no list, and a touch where the list would be dresses nothing.
+TEST(DressUpPanel, AButtonJustBeforeTheShowLeavesNoListOverIt) {
+    ScriptRun r =
+        play(std::string(ENTER_ROOM) + "tap @pic:anniu2.png\nwait 0.4\ntap @button3_dress\nwait 1.2\n" +
+             "dump show.json\ntap 648 500\nwait 0.2\ndump tapped.json\n");
+    ASSERT_EQ(r.dumps.size(), 2u);
+    const json& show = r.dumps[0];
+    EXPECT_EQ(show["state"]["houseIndex"], 3);
+    EXPECT_EQ(panel(show)["visible"], false);
+    EXPECT_EQ(listArea(show)["children"].size(), 0u);
+    EXPECT_EQ(r.dumps[1]["state"]["gameData"]["dressIndex"], show["state"]["gameData"]["dressIndex"]);
+}

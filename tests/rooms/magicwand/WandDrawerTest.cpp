@@ -170,18 +170,54 @@ TEST(WandDrawer, KeepsOpenForATouchOnTheList) {
     EXPECT_EQ((*named(after, "touwei1_1_mofabang"))["visible"], true);
 }
 
-// A touch outside the list closes the drawer; so does its close button. The list goes with it.
-TEST(WandDrawer, ClosesOutsideTheListAndOnItsButton) {
+void expectClosed(const nlohmann::json& dump) {
+    EXPECT_EQ((*named(dump, "zhuomian2_mofabang"))["visible"], false);
+    EXPECT_EQ((*named(dump, "zhuomian2_mofabang"))["position"][1], 15.5);
+    EXPECT_EQ(drawerList(dump), nullptr);
+    EXPECT_EQ((*named(dump, "x_mofabang"))["visible"], false);
+}
+
+// A touch outside the list closes the drawer. The list goes with it.
+TEST(WandDrawer, ClosesOutsideTheList) {
     WandRoomRun run(1);
-    ASSERT_TRUE(run.play(openCategory(kColours) + "tap 384 600\nwait 0.3\ndump outside.json\n" +
-                         openCategory(kSticks) + "tap @x_mofabang\nwait 0.3\ndump button.json\n"))
+    ASSERT_TRUE(run.play(openCategory(kColours) + "tap 384 600\nwait 0.3\ndump outside.json\n"))
         << run.error();
-    for (const nlohmann::json& dump : run.dumps()) {
-        EXPECT_EQ((*named(dump, "zhuomian2_mofabang"))["visible"], false);
-        EXPECT_EQ((*named(dump, "zhuomian2_mofabang"))["position"][1], 15.5);
-        EXPECT_EQ(drawerList(dump), nullptr);
-        EXPECT_EQ((*named(dump, "x_mofabang"))["visible"], false);
+    expectClosed(run.dumps()[0]);
+}
+
+class WandCloseButton : public ::testing::TestWithParam<ListCase> {};
+
+// The close button, tapped at its middle, closes the drawer whichever list it holds.
+TEST_P(WandCloseButton, ClosesTheDrawer) {
+    WandRoomRun run(1);
+    ASSERT_TRUE(run.play(openCategory(GetParam().type) + "tap @x_mofabang\nwait 0.3\ndump closed.json\n"))
+        << run.error();
+    expectClosed(run.dumps()[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Categories, WandCloseButton,
+    ::testing::Values(ListCase{"colours", kColours, false}, ListCase{"sticks", kSticks, true},
+                      ListCase{"pendants", kPendants, true}, ListCase{"stones", kStones, true}),
+    [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+// A finger put on a list while it slides in neither stops the slide nor, lifted, applies the item under
+// it; once the list is still, a drag scrolls it.
+TEST(WandListSlide, RunsToItsEndUnderAFingerThatThenTapsNothing) {
+    WandRoomRun run(1);
+    ASSERT_TRUE(run.play("tap @dibiananniu2_mofabang\nwait 0.15\ndown 300 174\nwait 0.6\ndump held.json\n"
+                         "up 300 174\nwait 0.1\ndump lifted.json\n" +
+                         std::string(SCROLL_LIST_LEFT) + "dump dragged.json\n"))
+        << run.error();
+    for (int i = 0; i < 2; ++i) {
+        const nlohmann::json* container = listContainer(run.dumps()[i]);
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ((*container)["position"][0], 0.0) << i;
+        EXPECT_EQ((*container)["actions"], 0) << i;
     }
+    for (const auto& stick : (*named(run.dumps()[1], "gan"))["children"])
+        EXPECT_EQ(stick["visible"], stick["name"] == "gan1_mofabang") << stick["name"];
+    EXPECT_LT((*listContainer(run.dumps()[2]))["position"][0].get<double>(), -100.0);
 }
 
 } // namespace

@@ -119,4 +119,47 @@ TEST(MakeupEyeliner, PaintsTheColourOfThePencilTouched) {
                  engine::Color4B(0x1f, 0x5f, 0xd0, 255), 12);
 }
 
+struct VisitCase {
+    const char* name;
+    const char* away; // what happens between painting and looking again
+    bool keeps;
+};
+
+class MakeupPaintKept : public ::testing::TestWithParam<VisitCase> {};
+
+// Lips painted, the room left and entered again: the paint is still there, unless the room was restarted.
+TEST_P(MakeupPaintKept, OverAnotherVisitUnlessRestarted) {
+    const VisitCase& c = GetParam();
+    const std::string stroke = "down @lipstick1\nwait 0.15\n" + moveTo(429, 435) + "wait 0.06\n" +
+                               moveTo(423, 435) + "wait 0.06\n" + moveTo(435, 435) +
+                               "wait 0.06\nup 435 435\nwait 0.5\n";
+    ScriptRun r = play(std::string(ENTER_ROOM) + AFTER_INTRO + "screenshot clean.png\n" + swipeToPage(9) +
+                       stroke + "screenshot painted.png\n" + c.away + AFTER_INTRO + "screenshot again.png\n");
+    ASSERT_EQ(r.exitStatus, 0) << r.error;
+    engine::Image clean, painted, again;
+    velvira_test::readPicture(r.file("clean.png"), clean);
+    velvira_test::readPicture(r.file("painted.png"), painted);
+    velvira_test::readPicture(r.file("again.png"), again);
+    const engine::Color4B lips = velvira_test::worldPixel(painted, 384, 513);
+    ASSERT_FALSE(velvira_test::closeTo(lips, velvira_test::worldPixel(clean, 384, 513), 20));
+    EXPECT_EQ(velvira_test::closeTo(velvira_test::worldPixel(again, 384, 513), lips, 3), c.keeps);
+    EXPECT_EQ(velvira_test::closeTo(velvira_test::worldPixel(again, 384, 513),
+                                    velvira_test::worldPixel(clean, 384, 513), 3),
+              !c.keeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, MakeupPaintKept,
+    ::testing::Values(
+        VisitCase{"to_dress_up_and_back", "tap @pic:anniu2.png\nwait 1.2\ntap @pic:anniu1.png\nwait 1.2\n",
+                  true},
+        VisitCase{"to_skin_care_and_back", "tap @pic:anniu1.png\nwait 4.2\ntap @pic:anniu2.png\nwait 0.8\n",
+                  true},
+        VisitCase{"a_new_game_from_the_title",
+                  "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu10.png\nwait 2\ntap @begin2_start\nwait 3.9\n"
+                  "tap @pic:anniu2.png\nwait 0.8\n",
+                  false},
+        VisitCase{"restarted", "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu7.png\nwait 0.5\n", false}),
+    [](const ::testing::TestParamInfo<VisitCase>& info) { return std::string(info.param.name); });
+
 } // namespace
