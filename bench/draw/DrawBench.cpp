@@ -211,7 +211,10 @@ void BM_GameFrame(benchmark::State& state, const GameState& at) {
     }
     addFrameCounters(state, *view);
     if (state.counters.count("shaded_px"))
-        state.counters["screens"] = state.counters["shaded_px"].value / (window.width * window.height);
+        state.counters["screens"] = // the sum of the frames' shaded pixels, as shaded_px is until reported
+            benchmark::Counter(state.counters["shaded_px"].value /
+                                   (static_cast<double>(window.width) * window.height),
+                               benchmark::Counter::kAvgIterations);
 }
 
 // The game step of a state alone: actions, particles, paint ticks and strokes, with nothing drawn.
