@@ -351,6 +351,7 @@ void GlesRenderer::endOffscreen(Image& pixels) {
     }
     popTarget();
     endClipScope();
+    _textures.collect();
 }
 
 void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool intoSurface) {
