@@ -51,8 +51,7 @@ class GlesTextures {
     // After a frame: frees the copies of textures that ended and those unused too long or beyond the
     // budget.
     void endFrame();
-    // The same within a frame, keeping what the frame drew so far: after off-screen drawing, which
-    // a headless run does with no frame drawn (its photos).
+    // The same within a frame, keeping what the frame drew so far (after off-screen drawing inside it).
     void collect();
     // Deletes every copy; the context they were made in must be current.
     void release();
