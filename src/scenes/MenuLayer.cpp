@@ -14,6 +14,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/PrintScreen.h"
 #include "scenes/RoomMediators.h"
+#include "scenes/RoomPictures.h"
 #include "scenes/WhiteLayer.h"
 #include "toolkit/GameOther.h"
 
@@ -282,10 +283,12 @@ void MenuLayer::backMenuFunc(Node* button) {
         break;
     case HOUSE_MASK:
         ADManager::hideBanner();
+        prefetchRoomPictures(HOUSE_MAKEUP);
         whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP),
                                    FadeOut::create(1.0f), RemoveSelf::create()));
         break;
     case HOUSE_MAKEUP:
+        prefetchRoomPictures(HOUSE_DRESSUP);
         whiteFade(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { makeupRoomWillLeave(); }),
                                    DelayTime::create(0.2f), CallFunc::create([this] { callback(); }),
                                    FadeOut::create(1.0f), RemoveSelf::create()));
@@ -302,10 +305,12 @@ void MenuLayer::_backMenuFunc(Node* button) {
     switch (GameScene::_houseIndex) {
     case HOUSE_DRESSUP:
         ADManager::hideBanner();
+        prefetchRoomPictures(HOUSE_MAKEUP);
         whiteFade(Sequence::create(replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f)));
         break;
     case HOUSE_MAKEUP:
         ADManager::hideBanner();
+        prefetchRoomPictures(HOUSE_MASK);
         whiteFade(Sequence::create(replaceWithRoom(HOUSE_MASK), FadeOut::create(1.0f)));
         break;
     case HOUSE_SHOW:
