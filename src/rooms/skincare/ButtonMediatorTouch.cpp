@@ -9,10 +9,10 @@
 #include "rooms/skincare/ButtonMediator.h"
 #include "rooms/skincare/SkincareLayout.h"
 #include "rooms/skincare/SkincareTools.h"
-#include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/NameMatch.h"
+#include "toolkit/RoomHost.h"
 
 #include <cmath>
 #include <utility>
@@ -88,7 +88,7 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
             return false;
         if (SkincareTools::isEyelidSticker(name)) {
             setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
-            GameMain::closeGirlEyes();
+            RoomHost::get().closeGirlEyes();
         } else if (name == "bitiehe_JQ") {
             setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
         }
@@ -176,11 +176,11 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
     Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
     if (name == "puff1_mask" || name == "puff2_mask" || name == "puff3_mask") {
         painter->onEndTouch();
-        GameMain::openGirlEyes();
+        RoomHost::get().openGirlEyes();
         sound->stopLoopEffect("mianmo.mp3");
     } else if (contains(name, "yanyingbi_")) {
         painter->onEndTouch();
-        GameMain::openGirlEyes();
+        RoomHost::get().openGirlEyes();
         yanyingZhengyan(index);
     } else if (contains(name, "yanxianbi_")) {
         static const char* const LINERS[] = {"yanxian%d_2_hei_zb.png", "yanxian%d_2_zong_zb.png",
@@ -203,14 +203,14 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         _isSprayOn = false;
         stopParticle(_sprayParticle);
         painter->onEndTouch();
-        GameMain::openGirlEyes();
+        RoomHost::get().openGirlEyes();
         sound->stopLoopEffect("penshui.mp3");
     } else if (name == "bitiehe_JQ") {
         setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, false);
     } else if (SkincareTools::isEyelidSticker(name)) {
         // Released off the outline: the outline stops blinking and the eyes open again.
         setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
-        GameMain::openGirlEyes();
+        RoomHost::get().openGirlEyes();
     } else if (name == "puff4_mask" || name == "brush_mask" || name == "qubanpu") {
         _isPowderOn = false;
         stopParticle(_powderParticle);
@@ -224,7 +224,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
         painter->onEndTouch();
     } else if (name == "yanbujinghuashuazi_JQ") {
         painter->onEndTouch();
-        GameMain::openGirlEyes();
+        RoomHost::get().openGirlEyes();
     } else if (name == "steamer3_mask") {
         if (Node* mist = SkincareLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
             mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
