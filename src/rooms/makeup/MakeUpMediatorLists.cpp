@@ -15,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int HAIR_LIST = 2;
-constexpr int EARRING_LIST = 3;
-constexpr int NECKLACE_LIST = 4;
+using MakeupLayout::EARRING_LIST;
+using MakeupLayout::HAIR_LIST;
+using MakeupLayout::NECKLACE_LIST;
 constexpr int ITEM_COUNT = 10;
 
 // The list positions of a kind that may carry a lock badge, and the game data's unlock flags of the

@@ -16,12 +16,10 @@ using namespace engine;
 
 namespace {
 
+using MakeupLayout::EARRING_LIST;
+using MakeupLayout::HAIR_LIST;
+using MakeupLayout::NECKLACE_LIST;
 using NameMatch::contains;
-
-// List kinds of the side panel.
-constexpr int HAIR_LIST = 2;
-constexpr int EARRING_LIST = 3;
-constexpr int NECKLACE_LIST = 4;
 
 } // namespace
 
