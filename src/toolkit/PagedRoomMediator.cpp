@@ -9,6 +9,23 @@
 
 using namespace engine;
 
+void PagedRoomMediator::initPages(Node* strip, int pageCount, Node* dots, PageStrip::DotSpacing spacing) {
+    setPageMaxNum(pageCount);
+    if (getPageMaxNum() == 1)
+        return;
+    PageStrip::runIntro(strip, pageCount, [this] { _isTouchEnabled = true; });
+    _pageIndex = 0;
+    _pageDots = dots;
+    addChild(_pageDots);
+    PageStrip::buildDots(_pageDots, getPageMaxNum(), spacing);
+    decodePageFlag();
+}
+
+void PagedRoomMediator::decodePageFlag() {
+    if (getPageMaxNum() != 1 && _pageDots)
+        PageStrip::colourDots(_pageDots, _pageIndex);
+}
+
 void PagedRoomMediator::onTouchEnded(Touch* touch, Event*) {
     touchEnd(touch);
     onEnd(touch);
