@@ -57,5 +57,15 @@ void EventRecord::add(const char* kind, ordered_json fields) {
         event[key] = value;
     if (_out.is_open())
         _out << jsonText(event) << '\n' << std::flush;
-    _events.push_back(std::move(event));
+    if (_events.size() < kMostKeptEvents)
+        _events.push_back(std::move(event));
+    else
+        ++_leftOut;
+}
+
+ordered_json EventRecord::takeEvents() {
+    ordered_json taken = ordered_json::array();
+    taken.swap(_events);
+    _leftOut = 0;
+    return taken;
 }

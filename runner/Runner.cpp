@@ -80,9 +80,9 @@ RunnerOptions withScriptHead(RunnerOptions options, const ScriptHead& head) {
     return options;
 }
 
-bool writeExitDump(const std::string& path, const EventRecord& record, std::string& error) {
+bool writeExitDump(const std::string& path, EventRecord& record, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << jsonText(dumpScene(record.events()), 2) << '\n';
+    out << jsonText(dumpScene(record), 2) << '\n';
     if (!out)
         error = "cannot write the dump \"" + printableText(path) + "\"";
     return static_cast<bool>(out);
@@ -151,7 +151,6 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
     if (!view) {
         result.exitStatus = kExitFailure;
         result.error = options.headless ? "cannot make an off-screen surface" : "cannot open a window";
-        result.events = session.record().events();
         return result;
     }
     auto* windowed = dynamic_cast<SdlWindowed*>(view);
@@ -209,7 +208,6 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         result.error = dumpError;
     }
     result.dumps = player.dumps();
-    result.events = session.record().events();
     return result;
 }
 

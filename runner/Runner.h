@@ -3,8 +3,6 @@
 #include "RunnerOptions.h"
 #include "ScriptPlayer.h"
 
-#include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +17,9 @@ enum ExitStatus {
 
 struct RunResult {
     int exitStatus = kExitOk;
-    std::string error; // what went wrong, for the person at the terminal
-    std::vector<WrittenDump> dumps;
-    nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    std::set<int> monkeyRooms; // the rooms the monkey saw on stage
+    std::string error;              // what went wrong, for the person at the terminal
+    std::vector<std::string> dumps; // the paths of the dumps the script wrote, in order
+    std::set<int> monkeyRooms;      // the rooms the monkey saw on stage
 };
 
 // Starts the game as the host does, plays the script, goes on interactively in a window, and leaves the

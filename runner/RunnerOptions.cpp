@@ -6,9 +6,19 @@ bool parseWindowSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find('x');
     if (x == std::string::npos)
         return false;
-    constexpr int kLargest = 16384;
     return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= kLargest && height <= kLargest;
+           height > 0;
+}
+
+std::string windowSizeProblem(int width, int height) {
+    const bool sidesFit = width >= kSmallestWindowSide && height >= kSmallestWindowSide &&
+                          width <= kLargestWindowSide && height <= kLargestWindowSide;
+    if (sidesFit && static_cast<long long>(width) * height <= kMostWindowPixels)
+        return {};
+    return "a window of " + std::to_string(width) + "x" + std::to_string(height) +
+           " cannot be drawn: the game draws " + std::to_string(kSmallestWindowSide) + " to " +
+           std::to_string(kLargestWindowSide) + " pixels a side and at most " +
+           std::to_string(kMostWindowPixels) + " pixels (8192x4096)";
 }
 
 std::string defaultAssetFolder() {
@@ -24,7 +34,8 @@ std::string usageText() {
            "  --assets DIR          asset folder, or a zip archive holding the pack at its top (default: "
            "the\n"
            "                        placeholder pack built with the project)\n"
-           "  --window WxH          window size in pixels (default 768x1024)\n"
+           "  --window WxH          window size in pixels (default 768x1024; 16 to 8192 a side, at most\n"
+           "                        8192x4096 pixels in all)\n"
            "  --headless            no window and no audio device; time advances only as the script says\n"
            "  --renderer gles|sdl   what draws: OpenGL ES 2 (default; headless through EGL without a "
            "display)\n"
@@ -35,11 +46,18 @@ std::string usageText() {
            "  --reward-count N      report N cached reward videos at start-up (default: 3 in a window, "
            "where\n"
            "                        a short stand-in plays when the game shows one; 0, none, headless)\n"
-           "  --record FILE         write the event record as JSON lines\n"
+           "  --output-dir DIR      the folder a script's dumps and screenshots are written in (default: "
+           "the\n"
+           "                        working folder); a script names files inside it only\n"
+           "  --record FILE         write the whole event record as JSON lines (a dump holds only the "
+           "events\n"
+           "                        since the dump before)\n"
            "  --save-session FILE   write the session as a script while it is played (seed, window, reward\n"
            "                        count, every touch, back key and host call-back, the frames between);\n"
            "                        --headless --script FILE replays it exactly\n"
-           "  --dump-at-exit FILE   write a scene dump (scene, state, event record) when the run ends\n"
+           "  --dump-at-exit FILE   write a scene dump (scene, state, events since the last dump) when the "
+           "run\n"
+           "                        ends\n"
            "  --monkey N            after the script, N events of random play seeded by --seed (see\n"
            "                        scripts/monkey.sh); with --save-session the play is replayable\n"
            "  --log FILE            write the game's debug log to FILE (the console shows only warnings,\n"
@@ -81,6 +99,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--window") {
             if (!parseWindowSize(value, o.width, o.height))
                 return fail("--window wants WxH in pixels, for example 768x1024, not \"" + value + "\"");
+            if (std::string problem = windowSizeProblem(o.width, o.height); !problem.empty())
+                return fail("--window " + value + ": " + problem);
         } else if (name == "--renderer") {
             if (value == "gles")
                 o.renderer = RendererChoice::Gles;
@@ -102,6 +122,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             if (!parseNumber(value, count) || count < 0)
                 return fail("--reward-count wants a whole number of 0 or more, not \"" + value + "\"");
             o.rewardCount = count;
+        } else if (name == "--output-dir") {
+            o.outputDir = value;
         } else if (name == "--record") {
             o.record = value;
         } else if (name == "--save-session") {

@@ -29,8 +29,8 @@ struct RunnerOptions {
     bool verbose = false;    // the debug log on the console too
     // Not a command-line option: runs as each window frame begins (tests push SDL input events there).
     std::function<void()> beforeWindowFrame;
-    // Not a command-line option: where the script's relative dump and screenshot paths are written
-    // (empty: the working folder). The test harness gives each run its own folder.
+    // Where the script's dumps and screenshots are written (empty: the working folder). The test harness
+    // gives each run its own folder.
     std::string outputDir;
 };
 
@@ -47,7 +47,14 @@ int rewardCountOf(const RunnerOptions& options);
 
 // The placeholder pack built with the project.
 std::string defaultAssetFolder();
-// "WxH", each from 1 to 16384.
+// "WxH", each a whole number of 1 or more.
 bool parseWindowSize(const std::string& text, int& width, int& height);
+// The window sizes the game can draw, and read back for a screenshot or a photo: a frame of the most
+// pixels is 128 MiB, and a headless run of it peaks near 700 MiB.
+constexpr int kSmallestWindowSide = 16;
+constexpr int kLargestWindowSide = 8192;
+constexpr long long kMostWindowPixels = 8192LL * 4096;
+// Why the game cannot draw a window of that size, or empty when it can.
+std::string windowSizeProblem(int width, int height);
 ParsedOptions parseOptions(const std::vector<std::string>& arguments);
 std::string usageText();

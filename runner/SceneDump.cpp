@@ -1,5 +1,7 @@
 #include "SceneDump.h"
 
+#include "EventRecord.h"
+
 #include "StateDump.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -57,7 +59,7 @@ ordered_json dumpNode(const Node& node) {
     return out;
 }
 
-ordered_json dumpScene(const ordered_json& events) {
+ordered_json dumpScene(EventRecord& record) {
     Director& director = Director::getInstance();
     const Scene* scene = director.getRunningScene();
     ordered_json out;
@@ -65,6 +67,8 @@ ordered_json dumpScene(const ordered_json& events) {
     out["window"] = pair(director.getWinSize().width, director.getWinSize().height);
     out["scene"] = scene ? dumpNode(*scene) : ordered_json(nullptr);
     out["state"] = dumpState();
-    out["events"] = events;
+    if (std::size_t leftOut = record.eventsLeftOut())
+        out["eventsLeftOut"] = leftOut;
+    out["events"] = record.takeEvents();
     return out;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class EventRecord;
+
 namespace engine {
 class Node;
 }
@@ -14,5 +16,6 @@ double dumpNumber(double value);
 // not UTF-8 is written as U+FFFD rather than stopping the run.
 std::string jsonText(const nlohmann::ordered_json& value, int indent = -1);
 nlohmann::ordered_json dumpNode(const engine::Node& node);
-// {"time", "window", "scene", "state", "events"} of this moment.
-nlohmann::ordered_json dumpScene(const nlohmann::ordered_json& events);
+// {"time", "window", "scene", "state", "events"} of this moment, the events being those since the last
+// dump, which this one takes from the record (and "eventsLeftOut" when some were only kept in its file).
+nlohmann::ordered_json dumpScene(EventRecord& record);

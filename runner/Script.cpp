@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "RunnerOptions.h"
+#include "engine/base/ConfinedPath.h"
 #include "engine/base/PrintableText.h"
 
 #include <cmath>
@@ -147,6 +148,11 @@ bool parseCommand(const std::vector<std::string>& tokens, ScriptCommand& command
             error = name + " wants one file name";
             return false;
         }
+        if (!engine::staysInside(args[0])) {
+            error = name + " \"" + args[0] +
+                    "\" is not inside the run's output folder: no absolute path and no \"..\" in it";
+            return false;
+        }
         command.file = args[0];
         return true;
     }
@@ -173,6 +179,10 @@ bool parseHeadCommand(const std::vector<std::string>& tokens, ScriptHead& head, 
         int width = 0, height = 0;
         if (tokens.size() != 2 || !parseWindowSize(value, width, height)) {
             error = "window wants WxH in pixels, for example 768x1024";
+            return false;
+        }
+        if (std::string problem = windowSizeProblem(width, height); !problem.empty()) {
+            error = "window " + value + ": " + problem;
             return false;
         }
         head.width = width;

@@ -35,8 +35,9 @@ ScriptPlayer::Outcome ScriptPlayer::play(const Script& script) {
             _error = describeScriptError(script.fileName, {line, error});
             return Outcome::BadLine;
         }
-        if (command.op == ScriptOp::Screenshot)
-            _pendingShots.push_back({outputPath(command.file), command.line});
+        // Its path was checked when it was handed to the writer.
+        if (std::string path; command.op == ScriptOp::Screenshot && outputPath(command.file, path, error))
+            _pendingShots.push_back({path, command.line});
     }
     std::string error;
     int line = 0;
@@ -77,9 +78,21 @@ bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& e
     return true;
 }
 
-std::string ScriptPlayer::outputPath(const std::string& file) const {
-    fs::path path(file);
-    return path.is_absolute() || _outputDir.empty() ? path.string() : (fs::path(_outputDir) / path).string();
+bool ScriptPlayer::outputPath(const std::string& file, std::string& path, std::string& error) const {
+    // The script names a relative path without ".." (checked when it was read); a link below the output
+    // folder could still lead out of it, so none is followed.
+    fs::path at = _outputDir.empty() ? fs::path(".") : fs::path(_outputDir);
+    for (const fs::path& part : fs::path(file)) {
+        at /= part;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) {
+            error = "\"" + file + "\" goes through the link \"" + at.string() +
+                    "\": files are written only inside the run's output folder";
+            return false;
+        }
+    }
+    path = _outputDir.empty() ? file : at.string();
+    return true;
 }
 
 bool ScriptPlayer::waitFrames(long frames) {
@@ -138,20 +151,23 @@ bool ScriptPlayer::run(const ScriptCommand& command, std::string& error) {
 }
 
 bool ScriptPlayer::writeDump(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
-    nlohmann::ordered_json dump = dumpScene(_record.events());
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << jsonText(dump, 2) << '\n';
+    out << jsonText(dumpScene(_record), 2) << '\n';
     if (!out) {
         error = "cannot write the dump \"" + path + "\"";
         return false;
     }
-    _dumps.push_back({path, std::move(dump)});
+    _dumps.push_back(path);
     return true;
 }
 
 bool ScriptPlayer::writeScreenshot(const std::string& file, std::string& error) {
-    std::string path = outputPath(file);
+    std::string path;
+    if (!outputPath(file, path, error))
+        return false;
     Director& director = Director::getInstance();
     director.drawScene();
     GLView* view = director.getOpenGLView();

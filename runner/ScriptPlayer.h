@@ -5,23 +5,16 @@
 #include "Script.h"
 #include "engine/image/Image.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 class EventRecord;
 class FrameDriver;
 
-struct WrittenDump {
-    std::string path;
-    nlohmann::ordered_json dump;
-};
-
 // Plays a parsed script against the running game.
 class ScriptPlayer {
   public:
-    // Relative dump and screenshot paths are written under `outputDir` (empty: the working folder).
+    // Dumps and screenshots are written under `outputDir` (empty: the working folder).
     ScriptPlayer(FrameDriver& frames, GameInput& input, EventRecord& record, std::string outputDir);
     // Input through a path of its own (no session script).
     ScriptPlayer(FrameDriver& frames, EventRecord& record, std::string outputDir)
@@ -33,11 +26,13 @@ class ScriptPlayer {
     Outcome play(const Script& script);
 
     const std::string& error() const { return _error; }
-    const std::vector<WrittenDump>& dumps() const { return _dumps; }
+    // The paths of the dumps written, in order: the dumps themselves are only in their files.
+    const std::vector<std::string>& dumps() const { return _dumps; }
 
   private:
     bool resolve(const ScriptPoint& point, engine::Vec2& world, std::string& error) const;
-    std::string outputPath(const std::string& file) const;
+    // Where a script's file goes, or false with `error` set when a link would lead it elsewhere.
+    bool outputPath(const std::string& file, std::string& path, std::string& error) const;
     bool run(const ScriptCommand& command, std::string& error);
     bool waitFrames(long frames);
     bool writeDump(const std::string& file, std::string& error);
@@ -58,7 +53,7 @@ class ScriptPlayer {
     std::string _outputDir;
     std::string _error;
     bool _stopped = false;
-    std::vector<WrittenDump> _dumps;
+    std::vector<std::string> _dumps;
     engine::Image _screenshot; // read back into, its pixels handed to the writer
     std::vector<PendingShot> _pendingShots;
 };

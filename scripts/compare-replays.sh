@@ -7,7 +7,7 @@ root=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/graphics-drivers.supp"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/graphics-drivers.supp:intercept_tls_get_addr=0"
 # Both play in the same folder, one after the other: the dumps name the photos by their full path.
 for build in build build-sanitize; do
     rm -rf "$work/run" && mkdir -p "$work/run" "$work/$build"

@@ -4,6 +4,7 @@
 #   --with-fuzz    also the fuzzing tools (clang)
 #   --with-format  also clang-format
 #   --with-arm64   also the 64-bit ARM cross toolchain, its arm64 libraries and qemu to run its tests
+#   --with-soak    also GNU time, which scripts/soak.sh reads a run's peak memory from
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,7 @@ for option in "$@"; do
     case "$option" in
     --with-fuzz) packages+=(clang libclang-rt-dev) ;;
     --with-format) packages+=(clang-format) ;;
+    --with-soak) packages+=(time) ;;
     --with-arm64)
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user

@@ -32,6 +32,9 @@ while [ $# -gt 0 ]; do
 done
 
 runner="$build/runner/velvira"
+# Keeps GCC 12's leak checker from misreading thread-local blocks at exit (tests/sanitizer/README.md);
+# no effect on a build without the sanitizers.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0"
 if [ ! -x "$runner" ]; then
     echo "monkey.sh: no runner at $runner: build first (cmake --build --preset default)" >&2
     exit 2
@@ -42,18 +45,36 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
-# Plays one headless run in the work folder: play NAME ARGS...; its status, then its log in NAME.log.
+# True when the log shows a fault even though the status may not.
+reported() {
+    grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"
+}
+
+# True when the leak checker's own tracer failed at exit, with no finding of the sanitizers in the log:
+# a fault of the tool, not of the game (tests/sanitizer/README.md).
+tracerFailed() {
+    grep -q "LeakSanitizer has encountered a fatal error" "$1" && ! reported "$1"
+}
+
+# Plays one headless run in the work folder: play NAME ARGS...; its status, then its log in NAME.log. A
+# run whose leak tracer failed is played again without the leak check (the same game: the dump at exit
+# is written before the check) and counted in tracerRuns; its first log is kept as NAME.tracer.log.
 play() {
     local name=$1
     shift
     rm -rf "$work/photos"
     "$runner" --headless --photo-dir "$work/photos" --dump-at-exit "$work/$name.json" "$@" \
         >"$work/$name.log" 2>&1
-}
-
-# True when the log shows a fault even though the status may not.
-reported() {
-    grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$1"
+    local status=$?
+    if [ $status -ne 0 ] && tracerFailed "$work/$name.log"; then
+        tracerRuns=$(( tracerRuns + 1 ))
+        mv "$work/$name.log" "$work/$name.tracer.log"
+        rm -rf "$work/photos"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$runner" --headless \
+            --photo-dir "$work/photos" --dump-at-exit "$work/$name.json" "$@" >"$work/$name.log" 2>&1
+        status=$?
+    fi
+    return $status
 }
 
 # A replay of SCRIPT fails: a status other than 0 or a sanitizer report.
@@ -108,7 +129,7 @@ fail() {
 
 echo "monkey: $events events, $perRun a run, first seed $seed, runner $runner"
 started=$(date +%s)
-played=0 runs=0 failures=0
+played=0 runs=0 failures=0 tracerRuns=0
 while [ $played -lt $events ]; do
     runSeed=$(( seed + runs ))
     window=${windows[$(( runs % ${#windows[@]} ))]}
@@ -140,4 +161,8 @@ while [ $played -lt $events ]; do
     echo "run $runs: seed $runSeed, window $window, rooms $rooms, peak $peak MiB: good"
 done
 echo "monkey: $played events in $runs runs (seeds $seed to $(( seed + runs - 1 ))), $failures failed, $(( $(date +%s) - started )) s"
+if [ $tracerRuns -gt 0 ]; then
+    echo "monkey: $tracerRuns plays had LeakSanitizer's tracer fail at exit and were played again without" \
+        "the leak check (not findings: tests/sanitizer/README.md)"
+fi
 [ $failures -eq 0 ]

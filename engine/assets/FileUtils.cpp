@@ -1,8 +1,9 @@
 #include "engine/assets/FileUtils.h"
 
 #include "engine/assets/ZipFileSource.h"
-
+#include "engine/base/ConfinedPath.h"
 #include "engine/base/Log.h"
+#include "engine/base/PrintableText.h"
 
 #include <filesystem>
 
@@ -51,8 +52,13 @@ std::vector<std::string> FileUtils::alternativesFor(const std::string& extension
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty())
         return {};
+    if (!staysInside(name)) {
+        Log::warning("files",
+                     "asset name \"" + printableText(name) + "\" leads outside the asset folder: not read");
+        return {};
+    }
     fs::path given(name);
-    const std::string path = given.is_absolute() ? name : _source->located(name);
+    const std::string path = _source->located(name);
     const FileSource& source = sourceOf(path);
     if (source.isFile(path))
         return path;

@@ -13,7 +13,7 @@ namespace engine {
 // when that file is missing, a file of the same stem with another extension of the same kind serves
 // (a ".wav" for an ".mp3", a ".json" layout for a ".csb"), tried in the order of alternativesFor().
 // The asset folder is a folder of the file system or a folder inside a zip archive (FileSource);
-// absolute paths always name files of the file system.
+// absolute full paths always name files of the file system.
 class FileUtils {
   public:
     static FileUtils& getInstance();
@@ -25,7 +25,8 @@ class FileUtils {
     // The folder, or the archive's path and the folder inside it ("pack.zip:assets/pack").
     const std::string& getAssetRoot() const { return _root; }
 
-    // The full path of an existing file, or empty. Absolute paths are taken as they are.
+    // The full path of an existing file under the asset folder, or empty. A name that is absolute or
+    // climbs out with ".." is refused with a warning: a pack reads only its own files.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
     // The largest asset file read: a larger one is refused, with a warning naming it, before any of it

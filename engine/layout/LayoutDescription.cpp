@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 namespace engine {
 namespace {
@@ -231,7 +232,8 @@ LayoutNodeDescription readNode(const Json& node, const std::string& path, int de
     return d;
 }
 
-// Finds where the text stops being JSON, without building anything.
+// Finds where the text stops being JSON, without building anything, and counts the nodes (the only
+// objects of the format), stopping past kMaxLayoutNodes.
 class SyntaxCheck : public nlohmann::json_sax<Json> {
   public:
     bool null() override { return true; }
@@ -241,7 +243,7 @@ class SyntaxCheck : public nlohmann::json_sax<Json> {
     bool number_float(number_float_t, const string_t&) override { return true; }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
+    bool start_object(std::size_t) override { return ++_objects <= kMaxLayoutNodes; }
     bool key(string_t&) override { return true; }
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
@@ -253,6 +255,7 @@ class SyntaxCheck : public nlohmann::json_sax<Json> {
         return false;
     }
 
+    bool pastNodeBudget() const { return _objects > kMaxLayoutNodes; }
     std::size_t position() const { return _position; }
     // The library's text without its error-code prefix and its own position.
     std::string reason() const {
@@ -266,6 +269,7 @@ class SyntaxCheck : public nlohmann::json_sax<Json> {
     }
 
   private:
+    std::size_t _objects = 0;
     std::size_t _position = 0;
     std::string _message;
 };
@@ -295,17 +299,24 @@ const char* layoutTypeName(LayoutNodeType type) {
 
 std::optional<LayoutNodeDescription> parseLayout(const std::string& text, const std::string& source,
                                                  std::string& error) {
-    SyntaxCheck check;
-    if (!Json::sax_parse(text, &check)) {
-        error = source + ": " + lineAndColumn(text, check.position()) + ": malformed JSON: " + check.reason();
-        return std::nullopt;
-    }
     try {
+        SyntaxCheck check;
+        if (!Json::sax_parse(text, &check)) {
+            if (check.pastNodeBudget())
+                error = source + ": more than " + std::to_string(kMaxLayoutNodes) +
+                        " nodes, the most a layout may hold: refused";
+            else
+                error = source + ": " + lineAndColumn(text, check.position()) +
+                        ": malformed JSON: " + check.reason();
+            return std::nullopt;
+        }
         return readNode(Json::parse(text), "", 0);
     } catch (const LayoutError& e) {
         error = source + ": " + e.where + ": " + e.what;
-        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        error = source + ": too large to hold in memory: refused";
     }
+    return std::nullopt;
 }
 
 } // namespace engine

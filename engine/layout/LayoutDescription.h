@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ struct LayoutNodeDescription {
 
 // Nodes nested deeper than this are refused: real layouts are a few levels deep.
 inline constexpr int kMaxLayoutDepth = 64;
+// A layout of more nodes is refused before any is built: real layouts hold a few hundred, and each node
+// costs some hundreds of bytes once parsed and built.
+inline constexpr std::size_t kMaxLayoutNodes = 4096;
 
 // Reads the text of a layout file. On bad input gives nothing and sets `error` to a line naming
 // `source` and the place in the file ("line 3, column 7" for malformed JSON, a JSON pointer such as

@@ -1,17 +1,32 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/base/PrintableText.h"
+
 #include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
 
+// Keys of the format that the engine has no use for, left out without a word.
+constexpr const char* kUnusedKeys[] = {"sourcePositionx",  "sourcePositiony", "blendFuncSource", "configName",
+                                       "textureImageData", "yCoordFlipped",   "positionType"};
+
+// What readDict left out, for the warnings.
+struct DictGaps {
+    int longKeys = 0;                  // longer than kMaxKeyBytes
+    std::vector<std::string> repeated; // keys given more than once (their first value is kept)
+};
+
 // Reads the top-level <dict> of a plist into key → text (numbers and strings alike).
-bool readDict(const std::string& xml, std::map<std::string, std::string>& values, std::string& error) {
+bool readDict(const std::string& xml, std::map<std::string, std::string>& values, DictGaps& gaps,
+              std::string& error) {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
@@ -29,8 +44,14 @@ bool readDict(const std::string& xml, std::map<std::string, std::string>& values
         std::string tag = child.name();
         if (tag == "key") {
             key = child.text().as_string();
+            if (key.size() > ParticleDescription::kMaxKeyBytes) {
+                ++gaps.longKeys;
+                key.clear();
+            }
         } else if (!key.empty()) {
-            values[key] = tag == "true" ? "1" : tag == "false" ? "0" : child.text().as_string();
+            std::string value = tag == "true" ? "1" : tag == "false" ? "0" : child.text().as_string();
+            if (!values.emplace(key, std::move(value)).second && gaps.repeated.size() < 10)
+                gaps.repeated.push_back(key);
             key.clear();
         }
     }
@@ -46,14 +67,22 @@ bool isSizeKey(const char* key) {
 bool ParticleDescription::parse(const std::string& xml, ParticleDescription& out, std::string& error,
                                 std::vector<std::string>* warnings) {
     std::map<std::string, std::string> v;
-    if (!readDict(xml, v, error))
+    DictGaps gaps;
+    if (!readDict(xml, v, gaps, error))
         return false;
     bool ok = true;
     auto warn = [&](const std::string& line) {
         if (warnings)
             warnings->push_back(line);
     };
+    if (gaps.longKeys > 0)
+        warn(std::to_string(gaps.longKeys) + " key(s) longer than " + std::to_string(kMaxKeyBytes) +
+             " bytes: ignored");
+    for (const std::string& key : gaps.repeated)
+        warn("key \"" + printableText(key) + "\" is given more than once: the first is used");
+    std::set<std::string> used(std::begin(kUnusedKeys), std::end(kUnusedKeys));
     auto number = [&](const char* key, float fallback) {
+        used.insert(key);
         auto it = v.find(key);
         if (it == v.end())
             return fallback;
@@ -121,8 +150,17 @@ bool ParticleDescription::parse(const std::string& xml, ParticleDescription& out
     // GL_ONE (1) as the destination factor adds the particles onto what is below.
     d.blend =
         static_cast<int>(number("blendFuncDestination", 771)) == 1 ? BlendMode::Additive : BlendMode::Alpha;
+    used.insert("textureFileName");
     auto texture = v.find("textureFileName");
     d.textureFileName = texture == v.end() ? std::string() : texture->second;
+    std::size_t unknown = 0;
+    const std::string* firstUnknown = nullptr;
+    for (const auto& [key, value] : v)
+        if (!used.count(key) && unknown++ == 0)
+            firstUnknown = &key;
+    if (unknown > 0)
+        warn(std::to_string(unknown) + " key(s) it does not know, such as \"" + printableText(*firstUnknown) +
+             "\": ignored");
     if (!ok)
         return false;
     if (d.maxParticles <= 0) {

@@ -41,6 +41,9 @@ struct ParticleDescription {
     static constexpr int kMaxParticles = 10000;
     static constexpr float kMaxParticleSize = 4096.0f; // start and finish sizes and their variances
     static constexpr float kMaxMagnitude = 1e6f;       // every other number, either sign
+    // The longest key read; a longer one is ignored with a warning, as are keys the engine does not know
+    // and the later values of a key given twice.
+    static constexpr std::size_t kMaxKeyBytes = 64;
 
     // Parses plist XML; an error names the problem (the caller adds the file name). A number that is
     // not finite falls back to the key's default and one past its limit is clamped, each with a line

@@ -195,6 +195,7 @@ void GameDropMediator::yanhuaParticleEffect(Node* node, const Vec2& position, fl
     ParticleSystem* stars = ParticleSystem::create("cloth_stars.plist");
     if (!stars)
         return;
+    stars->setAutoRemoveOnFinish(true); // one burst each time: nothing looks at it again
     node->addChild(stars, 100);
     stars->setScale(GameOther::getWindowSmallScale() / divisor);
     GameSoundManager::getInstance()->playEffect("buttonclothes.mp3");

@@ -25,8 +25,12 @@ float withinReach(float x, int pageCount) {
 } // namespace
 
 void runIntro(Node* strip, int pageCount, std::function<void()> arrived) {
-    if (!strip)
+    // Without its strip (a damaged layout, warned about) the room is still played, and left by its menu.
+    if (!strip) {
+        if (arrived)
+            arrived();
         return;
+    }
     float y = strip->getPositionY();
     strip->setPositionX(static_cast<float>(1 - pageCount) * PAGE_WIDTH);
     strip->runAction(

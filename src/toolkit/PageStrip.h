@@ -15,7 +15,8 @@ constexpr float PAGE_WIDTH = 768.0f;
 constexpr float INTRO_SECONDS = 3.0f;
 constexpr float SNAP_SECONDS = 0.2f;
 
-// Puts the strip on its last page and scrolls it back to the first; `arrived` runs when it is there.
+// Puts the strip on its last page and scrolls it back to the first; `arrived` runs when it is there, at
+// once when there is no strip.
 void runIntro(engine::Node* strip, int pageCount, std::function<void()> arrived);
 
 // How the dots are spaced on a narrow window, where they are drawn at half size.

@@ -5,6 +5,8 @@
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
 
+#include <cmath>
+
 namespace RoomLayout {
 namespace {
 
@@ -39,6 +41,25 @@ engine::Node* seek(engine::Node* root, const std::string& name, const char* layo
     if (!found)
         warnMissing(layout, name);
     return found;
+}
+
+engine::Node* listArea(engine::Node* parent, const char* name, const char* layout,
+                       const engine::Size& designed) {
+    engine::Node* area = child(parent, name, layout);
+    if (!area)
+        return nullptr;
+    const engine::Size size = area->getContentSize();
+    auto fits = [](float side) { return std::isfinite(side) && side > 0 && side <= kMostListSide; };
+    if (!fits(size.width) || !fits(size.height)) {
+        engine::Log::warning(
+            "layout",
+            engine::formatString("%s: the list area \"%s\" is %g x %g, not a size a list can have (more "
+                                 "than 0 and at most %g a side): shown at %g x %g",
+                                 layout, name, size.width, size.height, kMostListSide, designed.width,
+                                 designed.height));
+        area->setContentSize(designed);
+    }
+    return area;
 }
 
 } // namespace RoomLayout

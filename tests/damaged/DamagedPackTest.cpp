@@ -1,6 +1,7 @@
 // Damaged packs, played end to end: a copy of the built pack with one file missing, empty, cut short,
 // garbage, past the size limit or full of absurd values. Each costs a warning that names the file and
 // the problem; the game goes on, and memory stays bounded.
+#include "support/PackCopy.h"
 #include "support/PngHeader.h"
 #include "support/ScriptRun.h"
 
@@ -91,9 +92,7 @@ const DamagedFile kDamagedFiles[] = {
 
 // The built pack, every file linked in, but the damaged one.
 void makePack(const fs::path& folder, const DamagedFile& c) {
-    for (const auto& entry : fs::directory_iterator(VELVIRA_ASSET_PACK_DIR))
-        if (entry.path().filename() != c.file)
-            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    velvira_test::linkPackExcept(folder, c.file);
     const std::string original = readFile(fs::path(VELVIRA_ASSET_PACK_DIR) / c.file);
     const fs::path damaged = folder / c.file;
     std::ofstream out(damaged, std::ios::binary);

@@ -3,6 +3,7 @@
 #include "tests/engine/EngineTestSupport.h"
 
 #include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
 
 #include <fstream>
 
@@ -34,13 +35,29 @@ TEST_F(FileUtilsTest, ANameIsLookedUpUnderTheAssetFolder) {
     EXPECT_EQ(files().fullPathForFilename("ui"), "");
 }
 
-TEST_F(FileUtilsTest, AnAbsolutePathIsTakenAsItIs) {
-    write("abs.txt", "hello");
-    std::string full = folder.file("abs.txt");
-    files().setAssetRoot("/nonexistent");
-    EXPECT_EQ(files().fullPathForFilename(full), full);
-    EXPECT_EQ(files().getStringFromFile(full), "hello");
+class FileUtilsOutside : public FileUtilsTest, public ::testing::WithParamInterface<const char*> {};
+
+// A pack in "pack/" beside a file it must not reach.
+TEST_P(FileUtilsOutside, ANameLeadingOutOfThePackIsRefusedWithAWarning) {
+    write("secret.png", "not the pack's");
+    write("pack/ui/inside.png", "the pack's");
+    files().setAssetRoot(folder.file("pack"));
+    engine::Log::clear();
+    const std::string name = std::string(GetParam()) == "absolute" ? folder.file("secret.png") : GetParam();
+    EXPECT_EQ(files().fullPathForFilename(name), "");
+    ASSERT_FALSE(engine::Log::lines().empty());
+    EXPECT_NE(engine::Log::lines().back().text.find("leads outside the asset folder"), std::string::npos);
+    EXPECT_EQ(files().fullPathForFilename("ui/inside.png"), folder.file("pack/ui/inside.png"));
+    engine::Log::clear();
 }
+
+std::string outsideName(const ::testing::TestParamInfo<const char*>& info) {
+    const char* const names[] = {"parent", "parent_from_a_folder", "absolute"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileUtilsOutside,
+                         ::testing::Values("../secret.png", "ui/../../secret.png", "absolute"), outsideName);
 
 TEST_F(FileUtilsTest, AMissingFileMayBeStoodInForByOneOfTheSameKind) {
     write("sound/click.wav", "RIFF");

@@ -67,7 +67,7 @@ TEST_F(ImageTest, APngRoundTripKeepsEveryByteIncludingAlpha) {
     std::string path = folder.file("round.png");
     ASSERT_TRUE(image->saveToFile(path));
     Image back;
-    ASSERT_TRUE(back.initWithImageFile(path));
+    ASSERT_TRUE(back.initWithImageFile("round.png"));
     EXPECT_EQ(back.getWidth(), 17);
     EXPECT_EQ(back.getHeight(), 9);
     ASSERT_EQ(back.getDataLen(), image->getDataLen());

@@ -66,11 +66,12 @@ TEST_F(ZipFileSourceTest, TheArchivesTopServesAsTheFolder) {
     EXPECT_EQ(files().getStringFromFile(files().fullPathForFilename("assets/pack/ui/room.json")), kLayout);
 }
 
+// An absolute full path is read from the disk; as an asset name it is refused, as it is without an archive.
 TEST_F(ZipFileSourceTest, AbsolutePathsStillNameFilesOfTheFileSystem) {
     writePackage();
     useArchive("assets/pack");
     const std::string outside = folder.write("outside.txt", "on the disk").string();
-    EXPECT_EQ(files().fullPathForFilename(outside), outside);
+    EXPECT_EQ(files().fullPathForFilename(outside), "");
     EXPECT_EQ(files().getStringFromFile(outside), "on the disk");
 }
 

@@ -218,6 +218,25 @@ TEST_F(LayoutLoaderTest, NestingIsAcceptedUpToTheLimitAndRefusedBeyond) {
     EXPECT_NE(lastLine()->text.find(": nodes nested deeper than 64 levels"), std::string::npos);
 }
 
+// A layout of a million nodes would take hundreds of megabytes: it is refused before any node is built.
+TEST_F(LayoutLoaderTest, NodesAreAcceptedUpToTheBudgetAndRefusedBeyond) {
+    auto flat = [](std::size_t nodes) {
+        std::string text = R"({"type": "node", "children": [)";
+        for (std::size_t i = 1; i < nodes; ++i)
+            text += i == 1 ? R"({"type": "node"})" : R"(, {"type": "node"})";
+        return text + "]}";
+    };
+    Node* full = load(flat(kMaxLayoutNodes));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->getChildrenCount(), kMaxLayoutNodes - 1);
+    for (std::size_t nodes : {kMaxLayoutNodes + 1, std::size_t{1000000}}) {
+        Log::clear();
+        EXPECT_EQ(load(flat(nodes)), nullptr) << nodes;
+        ASSERT_NE(lastLine(), nullptr);
+        EXPECT_EQ(lastLine()->text, "test.json: more than 4096 nodes, the most a layout may hold: refused");
+    }
+}
+
 TEST_F(LayoutLoaderTest, MissingFileIsAnErrorNamingIt) {
     EXPECT_EQ(LayoutLoader::getInstance().createNode("nowhere.csb"), nullptr);
     ASSERT_NE(lastLine(), nullptr);

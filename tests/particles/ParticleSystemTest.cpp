@@ -1,8 +1,11 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,60 @@ TEST_F(ParticleSystemTest, ClampsTheParticleCountAndKeepsTheModesWhole) {
     EXPECT_EQ(warnings.size(), 3u);
     ParticleSystem* system = ParticleSystem::createWithDescription(d);
     EXPECT_EQ(system->getParticleCount(), 0u);
+}
+
+// Descriptions that are well-formed but not what the format holds still load, with one warning each.
+struct OddKeys {
+    const char* name;
+    std::string body;
+    const char* says;
+};
+
+std::string manyUnknownKeys() {
+    std::string body;
+    for (int i = 0; i < 100000; ++i)
+        body += "<key>extra" + std::to_string(i) + "</key><real>1</real>";
+    return body;
+}
+
+class ParticleOddKeys : public ParticleSystemTest, public ::testing::WithParamInterface<OddKeys> {};
+
+TEST_P(ParticleOddKeys, LoadWithAWarning) {
+    ParticleDescription d;
+    std::string error;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(ParticleDescription::parse(plist("<key>maxParticles</key><real>40</real>" + GetParam().body),
+                                           d, error, &warnings))
+        << error;
+    EXPECT_EQ(d.maxParticles, 40) << "the first maxParticles, and the one a damaged key cannot touch";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(GetParam().says), std::string::npos) << warnings[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParticleOddKeys,
+    ::testing::Values(OddKeys{"a_key_of_a_megabyte",
+                              "<key>" + std::string(1 << 20, 'k') + "</key><real>1</real>",
+                              "1 key(s) longer than 64 bytes: ignored"},
+                      OddKeys{"a_hundred_thousand_unknown_keys", manyUnknownKeys(),
+                              "100000 key(s) it does not know, such as \"extra0\": ignored"},
+                      OddKeys{"max_particles_twice", "<key>maxParticles</key><real>5000</real>",
+                              "key \"maxParticles\" is given more than once: the first is used"}),
+    [](const ::testing::TestParamInfo<OddKeys>& info) { return std::string(info.param.name); });
+
+// The file's name reaches the log with each warning.
+TEST_F(ParticleSystemTest, WarningsOfAFileNameIt) {
+    velvira_test::TempFolder folder("particles");
+    folder.write("twice.plist",
+                 plist("<key>maxParticles</key><real>4</real><key>maxParticles</key><real>9</real>"
+                       "<key>particleLifespan</key><real>1</real>"));
+    FileUtils::getInstance().setAssetRoot(folder.path().string());
+    ParticleSystem* system = ParticleSystem::create("twice.plist");
+    FileUtils::getInstance().setAssetRoot(".");
+    ASSERT_NE(system, nullptr);
+    ASSERT_FALSE(Log::lines().empty());
+    EXPECT_NE(Log::lines().back().text.find("twice.plist\": key \"maxParticles\" is given more than once"),
+              std::string::npos);
 }
 
 TEST_F(ParticleSystemTest, MissingFileGivesNullAndAWarning) {

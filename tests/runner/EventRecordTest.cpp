@@ -82,6 +82,28 @@ TEST_F(EventRecordTest, RecordsHostLogAndFilesAsJsonLines) {
 }
 
 // An ended record leaves the engine as it found it: later sounds and log lines are still taken (and
+// A take hands over what came since the one before; past the kept count, events go only to the file.
+TEST_F(EventRecordTest, KeepsOnlyTheEventsSinceTheLastTakeAndAtMostItsKeptCount) {
+    velvira_test::TempFolder folder;
+    const std::string file = folder.file("record.jsonl");
+    EventRecord record(nullptr, file);
+    Log::debug("x", "first");
+    ASSERT_EQ(record.takeEvents().size(), 1u);
+    EXPECT_TRUE(record.events().empty());
+    const std::size_t past = EventRecord::kMostKeptEvents + 5;
+    for (std::size_t i = 0; i < past; ++i)
+        Log::debug("x", "again");
+    EXPECT_EQ(record.events().size(), EventRecord::kMostKeptEvents);
+    EXPECT_EQ(record.eventsLeftOut(), 5u);
+    EXPECT_EQ(record.takeEvents().size(), EventRecord::kMostKeptEvents);
+    EXPECT_EQ(record.eventsLeftOut(), 0u);
+    std::ifstream in(file);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, past + 1) << "the file holds the whole record";
+}
+
 // would reach a dead record if it still listened: the sanitizer build catches that), and a record made
 // later sees only its own.
 TEST_F(EventRecordTest, StopsListeningWhenItEnds) {

@@ -41,6 +41,17 @@ TEST(RunnerOptions, ReadsEveryOption) {
 
 class BadOptions : public ::testing::TestWithParam<std::vector<std::string>> {};
 
+// The largest and smallest windows the game draws, and the message for one it cannot.
+TEST(WindowSize, IsHeldToTheSidesAndPixelsTheGameCanDraw) {
+    EXPECT_EQ(parseOptions({"--window", "8192x4096"}).error, "");
+    EXPECT_EQ(parseOptions({"--window", "4096x8192"}).error, "");
+    EXPECT_EQ(parseOptions({"--window", "16x16"}).error, "");
+    EXPECT_EQ(
+        parseOptions({"--window", "16384x16384"}).error,
+        "--window 16384x16384: a window of 16384x16384 cannot be drawn: the game draws 16 to 8192 pixels a "
+        "side and at most 33554432 pixels (8192x4096)");
+}
+
 TEST_P(BadOptions, AreRejectedWithExitStatus2) {
     EXPECT_NE(parseOptions(GetParam()).error, "");
     EXPECT_EQ(velviraMain(GetParam()), kExitUsage);
@@ -48,14 +59,15 @@ TEST_P(BadOptions, AreRejectedWithExitStatus2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadOptions,
-    ::testing::Values(std::vector<std::string>{"--fullscreen"}, std::vector<std::string>{"stray"},
-                      std::vector<std::string>{"--window", "768"},
-                      std::vector<std::string>{"--window", "0x10"},
-                      std::vector<std::string>{"--window", "10x-5"},
-                      std::vector<std::string>{"--window", "9x9x9"}, std::vector<std::string>{"--seed", "-1"},
-                      std::vector<std::string>{"--seed", "4294967296"},
-                      std::vector<std::string>{"--reward-count", "-2"}, std::vector<std::string>{"--script"},
-                      std::vector<std::string>{"--assets", ""}, std::vector<std::string>{"--headless"}),
+    ::testing::Values(
+        std::vector<std::string>{"--fullscreen"}, std::vector<std::string>{"stray"},
+        std::vector<std::string>{"--window", "768"}, std::vector<std::string>{"--window", "0x10"},
+        std::vector<std::string>{"--window", "10x-5"}, std::vector<std::string>{"--window", "9x9x9"},
+        std::vector<std::string>{"--window", "16384x16384"}, std::vector<std::string>{"--window", "8193x16"},
+        std::vector<std::string>{"--window", "8x100"}, std::vector<std::string>{"--window", "8192x8192"},
+        std::vector<std::string>{"--seed", "-1"}, std::vector<std::string>{"--seed", "4294967296"},
+        std::vector<std::string>{"--reward-count", "-2"}, std::vector<std::string>{"--script"},
+        std::vector<std::string>{"--assets", ""}, std::vector<std::string>{"--headless"}),
     [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
         std::string arguments;
         for (const std::string& argument : info.param)

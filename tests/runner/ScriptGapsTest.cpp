@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,12 @@ const GapCase kGaps[] = {
      ":2: cannot write the dump"},
     {"screenshot_into_a_missing_folder", "wait 0.1\nscreenshot no/such/folder/s.png\n", kExitBadScript,
      ":2: cannot write the screenshot"},
+    {"dump_climbing_out_of_the_output_folder", "wait 0.1\ndump ../d.json\n", kExitBadScript,
+     ":2: dump \"../d.json\" is not inside the run's output folder"},
+    {"dump_at_an_absolute_path", "wait 0.1\ndump /tmp/velvira-d.json\n", kExitBadScript,
+     ":2: dump \"/tmp/velvira-d.json\" is not inside"},
+    {"screenshot_climbing_out_from_a_folder", "wait 0.1\nscreenshot a/../../s.png\n", kExitBadScript,
+     ":2: screenshot \"a/../../s.png\" is not inside"},
     {"byte_order_mark_before_the_first_command", "\xEF\xBB\xBFwait 0.1\ndump d.json\n", kExitOk, ""},
     {"screenshot_named_with_a_stray_byte", "wait 0.1\nscreenshot \xff.png\ndump d.json\n", kExitOk, ""},
     {"touch_far_past_the_window", "wait 0.1\ndown 330 560\nmove 3e38 -3e38\nup 1e30 560\ndump d.json\n",
@@ -58,6 +65,32 @@ TEST(ScriptGapsRunner, AFolderIsNotAScript) {
     RunResult r = runVelvira(options);
     EXPECT_EQ(r.exitStatus, kExitBadScript);
     EXPECT_EQ(r.error, options.script + ": a folder, not a script");
+}
+
+// A link inside the output folder, to a folder or in place of the file, is not followed out of it.
+TEST(ScriptGapsRunner, ALinkOutOfTheOutputFolderIsNotWrittenThrough) {
+    keepGraphicsDriversLoaded();
+    for (const char* file : {"folder_link/d.json", "file_link.json"}) {
+        TempFolder folder;
+        folder.write("elsewhere/keep.txt", "kept");
+        folder.write("out/s.script", std::string("wait 0.1\ndump ") + file + "\n");
+        std::filesystem::create_directory_symlink(folder.path() / "elsewhere",
+                                                  folder.path() / "out/folder_link");
+        std::filesystem::create_symlink(folder.path() / "elsewhere/keep.txt",
+                                        folder.path() / "out/file_link.json");
+        RunnerOptions options;
+        options.assets = defaultAssetFolder();
+        options.headless = true;
+        options.script = folder.file("out/s.script");
+        options.outputDir = folder.file("out");
+        RunResult r = runVelvira(options);
+        EXPECT_EQ(r.exitStatus, kExitBadScript) << file;
+        EXPECT_NE(r.error.find(":2: \"" + std::string(file) + "\" goes through the link"), std::string::npos)
+            << r.error;
+        std::ifstream kept(folder.file("elsewhere/keep.txt"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+        EXPECT_FALSE(std::filesystem::exists(folder.file("elsewhere/d.json")));
+    }
 }
 
 // A file name that is not UTF-8 reaches the dump, the record file and the log without stopping the run.

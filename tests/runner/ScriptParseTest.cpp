@@ -42,6 +42,7 @@ const BadScript kBadScripts[] = {
     {"wait 1\nseed 5", 2, "seed belongs to the head of the script, before the first command"},
     {"seed -1", 1, "seed wants a whole number from 0 to 4294967295"},
     {"window 0x10", 1, "window wants WxH in pixels"},
+    {"window 16384x16384", 1, "window 16384x16384: a window of 16384x16384 cannot be drawn"},
     {"reward-count -1", 1, "reward-count wants a whole number of 0 or more"},
     {"\xEF\xBB\xBFjump", 1, "unknown command \"jump\""},
 };

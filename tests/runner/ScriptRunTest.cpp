@@ -86,6 +86,22 @@ TEST_F(ScriptRunTest, LogoSceneDump) {
         nlohmann::json({{"t", 0.0}, {"kind", "host"}, {"class", "HostHelper"}, {"method", "hideAdmobJNI"}}));
 }
 
+// A long run does not repeat its record in every dump: each holds the events since the one before, and
+// together they are the whole record.
+TEST_F(ScriptRunTest, EachDumpHoldsTheEventsSinceTheOneBefore) {
+    ScriptRun r = run("wait 0.5\ndump a.json\ndump b.json\nwait 2\ndump c.json\n");
+    ASSERT_EQ(r.exitStatus, kExitOk) << r.error;
+    ASSERT_EQ(r.dumps.size(), 3u);
+    EXPECT_EQ(r.dumps[0]["events"][0]["text"], "engine_app_init");
+    EXPECT_TRUE(r.dumps[1]["events"].empty());
+    ASSERT_FALSE(r.dumps[2]["events"].empty());
+    EXPECT_GT(r.dumps[2]["events"][0]["t"].get<double>(), 0.5);
+    nlohmann::json together = r.dumps[0]["events"];
+    for (const auto& event : r.dumps[2]["events"])
+        together.push_back(event);
+    EXPECT_EQ(together, r.events);
+}
+
 TEST_F(ScriptRunTest, LogoGivesWayToTheTitleScreenAfterOneAndAHalfSeconds) {
     ScriptRun r = run("wait 1.45\ndump before.json\nwait 0.1\ndump after.json\n");
     ASSERT_EQ(r.exitStatus, kExitOk) << r.error;

@@ -46,16 +46,20 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
     runner.photoDir = options.photoDir.empty() ? run.file("photos") : options.photoDir;
     runner.rewardCount = options.rewardCount;
     runner.outputDir = run.folder->path().string();
+    // The whole record is in its file: dumps hold only the events since the one before.
+    runner.record = run.file("record.jsonl");
 
     RunResult result = runVelvira(runner);
     run.nodesLeft = engine::Node::getLiveCount();
     run.exitStatus = result.exitStatus;
     run.error = result.error;
-    for (const WrittenDump& written : result.dumps) {
-        std::ifstream in(written.path, std::ios::binary);
+    for (const std::string& path : result.dumps) {
+        std::ifstream in(path, std::ios::binary);
         run.dumps.push_back(nlohmann::json::parse(in));
     }
-    run.events = nlohmann::json::parse(jsonText(result.events));
+    std::ifstream record(runner.record, std::ios::binary);
+    for (std::string line; std::getline(record, line);)
+        run.events.push_back(nlohmann::json::parse(line));
     resetGameStatics(); // lets go of what the game kept, such as the title screen's stars
     engine::Log::clear();
     engine::FileUtils::getInstance().setAssetRoot(".");

@@ -29,6 +29,7 @@ struct ScriptRun {
     std::string error;
     // Every dump the script wrote, read back from its file, in the order written.
     std::vector<nlohmann::json> dumps;
+    // The whole event record, read back from the run's record file.
     nlohmann::json events = nlohmann::json::array();
     // Nodes still alive once the run had ended and shut the game down: what the game kept past its end.
     std::size_t nodesLeft = 0;

@@ -2,6 +2,7 @@
 // of the same name in the second. A pixel differs when a channel is more than `--levels` apart; a picture
 // fails when more than `--share` of its pixels differ. Prints one line a picture and exits 1 when one
 // fails or is missing.
+#include "engine/assets/FileUtils.h"
 #include "engine/image/Image.h"
 
 #include <algorithm>
@@ -12,6 +13,16 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A picture is read as an asset of its folder: asset names stay inside the asset folder.
+bool readPicture(engine::Image& image, const char* folder, const fs::path& name) {
+    engine::FileUtils::getInstance().setAssetRoot(folder);
+    return image.initWithImageFile(name.string());
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -39,9 +50,7 @@ int main(int argc, char** argv) {
     bool good = true;
     for (const fs::path& name : pictures) {
         engine::Image a, b;
-        const fs::path other = fs::path(argv[2]) / name;
-        if (!a.initWithImageFile((fs::path(argv[1]) / name).string()) ||
-            !b.initWithImageFile(other.string())) {
+        if (!readPicture(a, argv[1], name) || !readPicture(b, argv[2], name)) {
             std::printf("%s: cannot read both pictures\n", name.c_str());
             good = false;
             continue;

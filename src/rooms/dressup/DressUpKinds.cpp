@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "engine/base/Log.h"
+#include "toolkit/RoomLayout.h"
 
 #include <array>
 
@@ -42,6 +43,11 @@ int kindOfButton(const std::string& name) {
         if (name == category.button)
             return category.kind;
     return -1;
+}
+
+void warnMissingButtons(engine::Node* column) {
+    for (const Category& category : CATEGORIES)
+        RoomLayout::child(column, category.button, BUTTONS);
 }
 
 int itemCount(int kind) {

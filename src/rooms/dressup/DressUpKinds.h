@@ -4,6 +4,10 @@
 #include <vector>
 
 // The room's two layouts, the girl's, and the six list kinds with the buttons that open them.
+namespace engine {
+class Node;
+}
+
 namespace DressUpKinds {
 
 constexpr const char* GIRL = "dressup.csb";
@@ -21,6 +25,8 @@ enum Kind {
 
 // The list kind that the button of that name opens; -1 for any other name.
 int kindOfButton(const std::string& name);
+// Warns, naming the layout, about each list button the button column lacks.
+void warnMissingButtons(engine::Node* column);
 // How many items the list of a kind shows.
 int itemCount(int kind);
 // The icon picture of the item at `position` of a kind's list.

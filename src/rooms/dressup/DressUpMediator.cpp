@@ -44,6 +44,7 @@ void DressUpMediator::onRun() {
     _leftPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::BUTTONS, "left_center", 2);
     if (_leftPanel)
         addChild(_leftPanel);
+    DressUpKinds::warnMissingButtons(_leftPanel);
     _rightPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::PANEL, "right_center", 2);
     if (_rightPanel) {
         addChild(_rightPanel);
@@ -51,7 +52,7 @@ void DressUpMediator::onRun() {
         _panelInX = _rightPanel->getPositionX();
         _rightPanel->setPositionX(_panelInX + _rightPanel->getContentSize().width * 0.5f);
     }
-    _listArea = RoomLayout::child(_rightPanel, "quyu_dressup", DressUpKinds::PANEL);
+    _listArea = RoomLayout::listArea(_rightPanel, "quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
 
     addFace();
     addJewel();

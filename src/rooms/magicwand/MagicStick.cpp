@@ -9,8 +9,14 @@
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/RoomHost.h"
+#include "toolkit/RoomLayout.h"
 
 using namespace engine;
+
+namespace {
+constexpr const char* kWandLayout = "mofabang.csb";
+constexpr const char* kPanelLayout = "mofabang_UI1.csb";
+} // namespace
 
 int MagicStick::magicStickIndex = 1;
 MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
@@ -41,10 +47,13 @@ void MagicStick::onExit() {
 
 void MagicStick::onRun() {
     GameSoundManager::getInstance()->playBgSound("bg_mofabang.mp3");
-    _wandNode = GameReaderManager::getNodeReaderFile("mofabang.csb", "bottom", 2);
-    _uiNode = GameReaderManager::getNodeReaderFile("mofabang_UI1.csb", "bottom", 2);
-    if (!_wandNode || !_uiNode)
-        return; // the loader has said which layout is missing
+    _wandNode = GameReaderManager::getNodeReaderFile(kWandLayout, "bottom", 2);
+    _uiNode = GameReaderManager::getNodeReaderFile(kPanelLayout, "bottom", 2);
+    if (!_wandNode || !_uiNode) {
+        // The loader has said which layout is missing; the other one, never added, is let go.
+        _wandNode = _uiNode = nullptr;
+        return;
+    }
     addChild(_wandNode);
     addChild(_uiNode);
 
@@ -52,12 +61,13 @@ void MagicStick::onRun() {
     _wandNode->runAction(RepeatForever::create(Sequence::create(MoveBy::create(5.0f, Vec2(0, -10.0f * s)),
                                                                 MoveBy::create(5.0f, Vec2(0, 10.0f * s)))));
 
-    _drawerNode = GameReaderManager::getNodeFromParent(_uiNode, "zhuomian2_mofabang");
-    _listArea = GameReaderManager::getNodeFromParent(_drawerNode, "quyu2_mofabang");
-    _closeButton = GameReaderManager::getNodeFromParent(_drawerNode, "x_mofabang");
+    _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", kPanelLayout);
+    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", kPanelLayout, Size(690, 130));
+    _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", kPanelLayout);
     magicStickMediatorInstance = this;
 
-    Node* heads = GameReaderManager::getNodeFromParent(wandBody(), "touwei");
+    Node* body = RoomLayout::child(_wandNode, "mofabang_touming", kWandLayout);
+    Node* heads = RoomLayout::child(body, "touwei", kWandLayout);
     if (Node* head =
             GameReaderManager::getNodeFromParent(heads, WandPictures::headName(magicStickIndex, 1).c_str()))
         head->setVisible(true);

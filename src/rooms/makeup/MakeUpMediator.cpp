@@ -81,7 +81,7 @@ void MakeUpMediator::onRun() {
     onInitPage();
     decodePageFlag();
     _pageCount = 11;
-    _listArea = MakeupLayout::child(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL);
+    _listArea = RoomLayout::listArea(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
 
     makeupMediatorInstance = this;
     addJewel();

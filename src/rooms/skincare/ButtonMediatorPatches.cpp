@@ -272,6 +272,7 @@ void ButtonMediator::decodeZaMei(const Vec2& point, Node* tool) {
                 return;
             hair->runAction(Sequence::create(FadeOut::create(1.0f), Hide::create()));
             if (ParticleSystem* bits = ParticleSystem::create(GameOther::getPlatformPlist("eyebrow"))) {
+                bits->setAutoRemoveOnFinish(true);
                 group->getParent()->addChild(bits);
                 bits->setPosition(hair->getPosition());
             }

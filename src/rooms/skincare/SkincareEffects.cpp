@@ -37,6 +37,7 @@ ParticleSystem* particle(Node* parent, const char* name) {
 
 void starBurst(Node* girl, Node* node) {
     if (ParticleSystem* stars = ParticleSystem::create(GameOther::getPlatformPlist("bigstar"))) {
+        stars->setAutoRemoveOnFinish(true);
         girl->addChild(stars);
         stars->setScale(stars->getScale() * 0.5f);
         stars->setTag(STAR_BURST_TAG);

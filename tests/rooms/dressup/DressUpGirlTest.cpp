@@ -118,3 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Captured{"face_only", true, false, 3}, Captured{"face_and_wand", true, true, 0},
                       Captured{"face_wand_and_pendant", true, true, 3}),
     [](const ::testing::TestParamInfo<Captured>& info) { return std::string(info.param.name); });
+
+namespace {
+std::size_t nodesUnder(const json& node) {
+    std::size_t count = 1;
+    for (const json& child : node["children"])
+        count += nodesUnder(child);
+    return count;
+}
+} // namespace
+
+// The stars each item puts on are gone once they have burnt out: dressing many times leaves the room as
+// dressing once did.
+TEST(DressUpGirl, TheStarsOfEachItemAreRemovedOnceBurntOut) {
+    std::string script = std::string(ENTER_ROOM) + "tap @button3_dress\nwait 0.6\n";
+    script += "tap @pic:_dress4_dressup.png\nwait 3\ndump once.json\n";
+    for (int i = 0; i < 30; ++i)
+        script += "tap @pic:_dress4_dressup.png\nwait 0.1\n";
+    script += "wait 3\ndump many.json\n";
+    velvira_test::ScriptRun r = play(script);
+    ASSERT_EQ(r.dumps.size(), 2u);
+    EXPECT_EQ(nodesUnder(r.dumps[1]["scene"]), nodesUnder(r.dumps[0]["scene"]));
+    EXPECT_EQ(playCount(r, "buttonclothes.mp3"), 31) << "each tap put the dress on again, with its stars";
+}

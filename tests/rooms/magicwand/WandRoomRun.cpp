@@ -82,7 +82,7 @@ bool WandRoomRun::play(const std::string& text) {
     ScriptPlayer::Outcome outcome = _session->player->play(script);
     const auto& written = _session->player->dumps();
     for (std::size_t i = before; i < written.size(); ++i)
-        _dumps.push_back(nlohmann::json::parse(written[i].dump.dump()));
+        _dumps.push_back(nlohmann::json::parse(std::ifstream(written[i], std::ios::binary)));
     if (outcome != ScriptPlayer::Outcome::Done) {
         _error = _session->player->error();
         return false;
@@ -95,10 +95,16 @@ std::string WandRoomRun::file(const std::string& name) const {
 }
 
 std::vector<std::string> WandRoomRun::effectsPlayed() const {
+    // Each dump holds the events since the one before; the record, those since the last dump.
     std::vector<std::string> out;
-    for (const auto& event : _session->backends->record().events())
-        if (event["kind"] == "sound" && event["operation"] == "playEffect")
-            out.push_back(event.value("file", ""));
+    auto collect = [&out](const auto& events) {
+        for (const auto& event : events)
+            if (event["kind"] == "sound" && event["operation"] == "playEffect")
+                out.push_back(event.value("file", ""));
+    };
+    for (const nlohmann::json& dump : _dumps)
+        collect(dump["events"]);
+    collect(_session->backends->record().events());
     return out;
 }
 
