@@ -20,7 +20,7 @@ bool keepsPanelIn(const std::string& name) {
 } // namespace
 
 void MakeUpMediator::onInitPage() {
-    initPages(_node, 11, Layer::create(), PageStrip::DotSpacing::ScaledWidth);
+    initPages(_node, _pageCount, Layer::create(), PageStrip::DotSpacing::ScaledWidth);
 }
 
 void MakeUpMediator::decodePage(bool movedRight) {

@@ -6,7 +6,7 @@
 using namespace engine;
 
 void ButtonMediator::onInitPage() {
-    initPages(_node, 5, Node::create(), PageStrip::DotSpacing::FullWidth);
+    initPages(_node, _pageCount, Node::create(), PageStrip::DotSpacing::FullWidth);
 }
 
 void ButtonMediator::decodePage(bool movedRight) {
