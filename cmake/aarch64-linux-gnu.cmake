@@ -19,3 +19,6 @@ if(VELVIRA_QEMU_AARCH64)
     # (qemu's -L): with those, threads hang.
     set(CMAKE_CROSSCOMPILING_EMULATOR ${VELVIRA_QEMU_AARCH64})
 endif()
+
+# pkg-config reads the arm64 packages' descriptions, not the build machine's.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/pkgconfig:/usr/share/pkgconfig")

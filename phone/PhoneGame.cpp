@@ -3,10 +3,12 @@
 #include "PhoneView.h"
 #include "ScreenState.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
@@ -110,6 +112,7 @@ void PhoneGame::start(const std::string& assetPath, const std::optional<std::str
     director.setWinSize(Size(static_cast<float>(width), static_cast<float>(height)));
     // The host draws once a frame, after the game's steps of that frame.
     director.setDrawsEveryFrame(false);
+    installGameSoundOutput(true);
     engine_app_init();
     Application* app = Application::getInstance();
     app->initGLContextAttrs();
@@ -182,6 +185,7 @@ void PhoneGame::shutdown() {
     _running.store(false);
     Director::getInstance().reset();
     delete Application::getInstance();
+    AudioEngine::setInstance(nullptr); // closes the sound device
     MainThreadQueue::getInstance().clear();
     FileUtils::getInstance().setAssetRoot(""); // lets go of an archive
 }
@@ -230,7 +234,9 @@ void PhoneGame::backKey() {
 void PhoneGame::pause() {
     if (!isRunning("nativePause"))
         return;
+    // In the background nothing sounds, whatever the game itself paused.
     MainThreadQueue::getInstance().runOnMainThread([] {
+        AudioEngine::getInstance().pauseOutput();
         if (Application* app = Application::getInstance())
             app->applicationDidEnterBackground();
     });
@@ -240,6 +246,7 @@ void PhoneGame::resume() {
     if (!isRunning("nativeResume"))
         return;
     MainThreadQueue::getInstance().runOnMainThread([] {
+        AudioEngine::getInstance().resumeOutput();
         if (Application* app = Application::getInstance())
             app->applicationWillEnterForeground();
     });

@@ -1,9 +1,9 @@
 #include "RunSession.h"
 
-#include "GameAudio.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/gles/EglGLView.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WindowFit.h"
 #include "engine/sdl/SdlGLView.h"
@@ -27,7 +27,7 @@ RunSession::RunSession(const RunnerOptions& options) {
         else
             useSdlGlesGLView(gameWidth, gameHeight, window);
     }
-    installGameAudio(options.headless);
+    installGameSoundOutput(!options.headless);
     auto host = std::make_unique<DesktopHost>(options.photoDir, nullptr);
     _host = host.get();
     NativeBridge::setInstance(std::move(host));

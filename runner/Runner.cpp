@@ -17,6 +17,7 @@
 #include "engine/base/PrintableText.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/platform/GLView.h"
 #include "engine/sdl/SdlWindowed.h"
 
 #include <chrono>

@@ -10,8 +10,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libpng-dev nlohmann-json3-dev libpugixml-dev libdeflate-dev libzip-dev zip
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
     libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+    libopenal-dev libmpg123-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     default-jdk-headless
 )
@@ -25,7 +26,7 @@ for option in "$@"; do
         foreign_arch=arm64
         packages+=(g++-aarch64-linux-gnu qemu-user
                    libpng-dev:arm64 libdeflate-dev:arm64 libpugixml-dev:arm64 libzip-dev:arm64 libgtest-dev:arm64
-                   libgmock-dev:arm64 libgles-dev:arm64) ;;
+                   libgmock-dev:arm64 libgles-dev:arm64 libopenal-dev:arm64 libmpg123-dev:arm64) ;;
     *) echo "deps.sh: unknown option $option" >&2; exit 2 ;;
     esac
 done

@@ -11,11 +11,11 @@ seconds=${1:-20}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELVIRA_FUZZ=ON -DVELVIRA_BUILD_TESTS=OFF \
     -DVELVIRA_BUILD_BENCH=OFF -DVELVIRA_UNITY_BUILD=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_layout_build fuzz_particle_description \
-    fuzz_script_parser fuzz_png_decoder
+    fuzz_script_parser fuzz_png_decoder fuzz_wav_decoder
 
 # target:seeds (the seed folder under fuzz/corpus/ and the dictionary fuzz/<seeds>.dict)
 for entry in layout_parser:layout layout_build:layout particle_description:particles script_parser:script \
-    png_decoder:png; do
+    png_decoder:png wav_decoder:wav; do
     name=${entry%%:*}
     seeds=${entry##*:}
     mkdir -p "build-fuzz/corpus/$seeds"

@@ -1,13 +1,14 @@
-// Frame cost headless at 1080 × 1920, drawn by the GLES renderer and by SDL's (on OpenGL ES 2) side by
-// side, split into the main thread's submit time and the rasteriser's time, which runs on one thread
-// here (LP_NUM_THREADS, unless set already); the GLES renderer also counts its draw calls and what it
-// drew with them (draws: pictures and colours).
+// Frame cost headless, drawn by the GLES renderer and by SDL's (on OpenGL ES 2) side by side, split into
+// the main thread's submit time and the rasteriser's time, which runs on one thread here (LP_NUM_THREADS,
+// unless set already); the GLES renderer also counts its draw calls, what it drew with them (draws:
+// pictures and colours) and the pixels it shaded (shaded_px, and screens: shaded pixels over the frame's).
 // A synthetic busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px;
 // the background alone (0 sprites) shows the fixed cost of a frame.
-// Real game frames: the title screen with its particles, the skin-care room with a mask being painted,
-// the makeup room with the eyeliner being drawn, the dress-up room with a list open, the show state with
-// its fireworks and the magic-wand room with its drawer open. Each frame drawn is one more frame of game
-// time; where a stroke goes on, the finger moves on with each frame.
+// Real game frames at 768 × 1024 and 1080 × 1920: the title screen with its particles, the skin-care room
+// with a mask being painted, the makeup room with the eyeliner being drawn, the dress-up room with a list
+// open, the show state with its fireworks, the magic-wand room with its drawer open and the photo screen.
+// Each frame drawn is one more frame of game time; where a stroke goes on, the finger moves on with each
+// frame. The game step alone (no drawing) is timed for each of them too.
 // Screenshots as a script takes them (draw, read back, write the PNG), and the read-back and PNG alone.
 #include "FrameTiming.h"
 #include "GameFrames.h"
@@ -34,8 +35,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = GameFrames::kWidth;
-constexpr int kHeight = GameFrames::kHeight;
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
 constexpr int kSprites = 200;
 constexpr int kSpriteSize = 256;
 
@@ -167,6 +168,22 @@ tap @dibiananniu2_mofabang
 wait 1.2
 )",
                                  {}};
+// The photo screen from the show state's menu.
+const GameState kPhotoScreen{kToShow + R"(tap @pic:anniu3.png
+wait 1.1
+tap @pic:anniu8.png
+wait 0.6
+)",
+                             {}};
+
+// The window's size from the benchmark's argument: 0 for 768 × 1024, 1 for 1080 × 1920.
+struct WindowSize {
+    int width;
+    int height;
+};
+WindowSize windowOf(const benchmark::State& state, int argument) {
+    return state.range(argument) == 0 ? WindowSize{768, 1024} : WindowSize{kWidth, kHeight};
+}
 
 // A game that could not play its way to the frame skips the benchmark, saying why.
 bool started(benchmark::State& state, const GameFrames& game) {
@@ -178,7 +195,8 @@ bool started(benchmark::State& state, const GameFrames& game) {
 
 void BM_GameFrame(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(at.script, rendererOf(state, 0));
+    const WindowSize window = windowOf(state, 1);
+    GameFrames game(at.script, rendererOf(state, 0), window.width, window.height);
     if (!started(state, game))
         return;
     GLView* view = Director::getInstance().getOpenGLView();
@@ -192,11 +210,31 @@ void BM_GameFrame(benchmark::State& state, const GameState& at) {
         recordFrame(state, *view, drawTimedFrame(*view));
     }
     addFrameCounters(state, *view);
+    if (state.counters.count("shaded_px"))
+        state.counters["screens"] = // the sum of the frames' shaded pixels, as shaded_px is until reported
+            benchmark::Counter(state.counters["shaded_px"].value /
+                                   (static_cast<double>(window.width) * window.height),
+                               benchmark::Counter::kAvgIterations);
+}
+
+// The game step of a state alone: actions, particles, paint ticks and strokes, with nothing drawn.
+void BM_GameStep(benchmark::State& state, const GameState& at) {
+    headlessOnOneRasterThread();
+    const WindowSize window = windowOf(state, 0);
+    GameFrames game(at.script, RendererChoice::Gles, window.width, window.height);
+    if (!started(state, game))
+        return;
+    std::size_t stroke = 0;
+    for (auto _ : state)
+        if (at.strokes.empty())
+            game.advance();
+        else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
+            state.SkipWithError(game.error().c_str());
 }
 
 void BM_Screenshot(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(at.script, rendererOf(state, 0));
+    GameFrames game(at.script, rendererOf(state, 0), kWidth, kHeight);
     Script shot;
     ScriptError bad;
     parseScript("screenshot bench-shot.png\n", shot, bad);
@@ -216,7 +254,7 @@ void BM_Screenshot(benchmark::State& state, const GameState& at) {
 // What a screenshot adds to the frame it shows: the read-back and the PNG.
 void BM_ScreenshotSave(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
-    GameFrames game(at.script, rendererOf(state, 0));
+    GameFrames game(at.script, rendererOf(state, 0), kWidth, kHeight);
     if (!started(state, game))
         return;
     GLView* view = Director::getInstance().getOpenGLView();
@@ -231,9 +269,15 @@ void BM_ScreenshotSave(benchmark::State& state, const GameState& at) {
     std::filesystem::remove(path);
 }
 
-// renderer: 0 GLES, 1 SDL.
+// renderer: 0 GLES, 1 SDL; window: 0 768 × 1024, 1 1080 × 1920.
 void bothRenderers(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("renderer")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+    bench->ArgNames({"renderer", "window"})
+        ->ArgsProduct({{0, 1}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+}
+void bothWindows(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }
 
 } // namespace
@@ -249,6 +293,14 @@ BENCHMARK_CAPTURE(BM_GameFrame, makeup_painting, kMakeupPainting)->Apply(bothRen
 BENCHMARK_CAPTURE(BM_GameFrame, dressup_list, kDressUpList)->Apply(bothRenderers);
 BENCHMARK_CAPTURE(BM_GameFrame, show, kShow)->Apply(bothRenderers);
 BENCHMARK_CAPTURE(BM_GameFrame, magicwand_drawer, kMagicWandDrawer)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameFrame, photo_screen, kPhotoScreen)->Apply(bothRenderers);
+BENCHMARK_CAPTURE(BM_GameStep, title, kTitle)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, skincare_mask, kSkincareMask)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, makeup_painting, kMakeupPainting)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, dressup_list, kDressUpList)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, show, kShow)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, magicwand_drawer, kMagicWandDrawer)->Apply(bothWindows);
+BENCHMARK_CAPTURE(BM_GameStep, photo_screen, kPhotoScreen)->Apply(bothWindows);
 BENCHMARK_CAPTURE(BM_Screenshot, title, kTitle)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Screenshot, show, kShow)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ScreenshotSave, title, kTitle)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -67,11 +67,12 @@ void recordFrame(benchmark::State& state, GLView& view, const FrameTimes& times)
     if (auto* gles = dynamic_cast<GlesGLView*>(&view)) {
         state.counters["draw_calls"] += static_cast<double>(gles->getGlesRenderer().drawCallsLastFrame());
         state.counters["draws"] += static_cast<double>(gles->getGlesRenderer().drawsLastFrame());
+        state.counters["shaded_px"] += static_cast<double>(gles->getGlesRenderer().shadedPixelsLastFrame());
     }
 }
 
 void addFrameCounters(benchmark::State& state, GLView& view) {
-    for (const char* name : {"submit_ms", "raster_ms", "draw_calls", "draws"})
+    for (const char* name : {"submit_ms", "raster_ms", "draw_calls", "draws", "shaded_px"})
         if (state.counters.count(name))
             state.counters[name] =
                 benchmark::Counter(state.counters[name], benchmark::Counter::kAvgIterations);

@@ -21,7 +21,7 @@ void headlessOnOneRasterThread();
 // when it cannot be had.
 engine::GLView* makeBenchView(RendererChoice renderer, int width, int height);
 
-// Reports a frame's total as the iteration's time and its parts (and the GLES renderer's draw calls)
-// as counters, averaged over the frames.
+// Reports a frame's total as the iteration's time and its parts (and the GLES renderer's draw calls and
+// shaded pixels) as counters, averaged over the frames.
 void recordFrame(benchmark::State& state, engine::GLView& view, const FrameTimes& times);
 void addFrameCounters(benchmark::State& state, engine::GLView& view);

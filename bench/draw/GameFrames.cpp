@@ -43,14 +43,14 @@ std::string inLayoutSpace(const std::string& script) {
 
 } // namespace
 
-GameFrames::GameFrames(const std::string& script, RendererChoice renderer)
+GameFrames::GameFrames(const std::string& script, RendererChoice renderer, int width, int height)
     : _output(std::filesystem::temp_directory_path() / ("velvira-bench-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(_output);
     Random::seed(1);
     FileUtils::getInstance().setAssetRoot(VELVIRA_ASSET_PACK_DIR);
     RunnerOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = width;
+    options.height = height;
     options.headless = true;
     options.renderer = renderer;
     options.photoDir = (_output / "photos").string();

@@ -7,17 +7,14 @@
 #include <memory>
 #include <string>
 
-// The game started headless at 1080 × 1920 on the placeholder pack, drawn by the chosen renderer, and
+// The game started headless at the given size on the placeholder pack, drawn by the chosen renderer, and
 // played by a script to a state worth drawing; it stays there until this goes. A touch's point is given
 // in the 768 × 1024 design of the layout it aims at, named before it, and is placed as that layout is:
 // "face" for the girl's layouts (fitted by the small scale around the window's centre), "panel" for the
 // tool strips along the bottom (fitted to the width from the bottom-left). `@NAME` points need neither.
 class GameFrames {
   public:
-    static constexpr int kWidth = 1080;
-    static constexpr int kHeight = 1920;
-
-    GameFrames(const std::string& script, RendererChoice renderer);
+    GameFrames(const std::string& script, RendererChoice renderer, int width, int height);
     ~GameFrames();
     GameFrames(const GameFrames&) = delete;
     GameFrames& operator=(const GameFrames&) = delete;

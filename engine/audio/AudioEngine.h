@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The audio engine: background music and effects by file name. The backend is chosen by the runner.
+// The audio engine: background music and effects by file name. The backend is installed at start-up
+// (engine/openal's installGameSoundOutput on the desktop and the phone).
 class AudioEngine {
   public:
     virtual ~AudioEngine() = default;
@@ -33,6 +34,14 @@ class AudioEngine {
     virtual void resumeAllEffects() = 0;
     virtual float getEffectsVolume() const = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+    // Called by the director every frame, also while the frame loop is stopped: a backend streams its
+    // music here.
+    virtual void update(float dt) { (void)dt; }
+    // The application goes to the background and comes back: every sound holds and goes on where it
+    // was. The game's own pauses are its business and stay as they are.
+    virtual void pauseOutput() {}
+    virtual void resumeOutput() {}
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/platform/GLView.h"
 #include "engine/render/Renderer.h"
@@ -76,6 +77,7 @@ void Director::step() {
     if (!_animating) {
         // A stopped loop still takes the host's calls: one of them may be the one that restarts it.
         hostCalls.drain();
+        AudioEngine::getInstance().update(static_cast<float>(_animationInterval));
         return;
     }
     if (_nextScene)
@@ -88,6 +90,8 @@ void Director::step() {
     float dt = static_cast<float>(_animationInterval);
     _scheduler->update(dt);
     _actionManager->update(dt);
+    // After the frame's game: what it started sounds from the start of the frame's sound.
+    AudioEngine::getInstance().update(dt);
     AutoreleasePool::getInstance().clear();
     if (_drawsEveryFrame)
         drawScene();

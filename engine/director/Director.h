@@ -18,7 +18,7 @@ class Scene;
 
 // Runs the frames. A frame: the pending scene change, queued input, the host call-backs handed over
 // from other threads (MainThreadQueue), the scheduler (timers, then actions) with dt = the frame
-// interval, the release pool, then the running scene is drawn.
+// interval, the audio engine's update, the release pool, then the running scene is drawn.
 class Director {
   public:
     static Director& getInstance();

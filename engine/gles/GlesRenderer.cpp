@@ -137,6 +137,8 @@ void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
                        const std::vector<QuadVertex>& vertices) {
     if (vertices.empty())
         return;
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4)
+        _shaded += clippedQuadArea(&vertices[quad], _shownBounds);
     const GLuint texture = place.name;
     for (std::size_t done = 0; done < vertices.size();) {
         if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
@@ -169,25 +171,36 @@ void GlesRenderer::flush() {
     _batch.clear();
 }
 
-void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
-                               const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
+GlesTextures::Place GlesRenderer::placeFor(const Texture2D& texture, const Color4B& tint, bool unscaled) {
     if (tint.a == 0 || texture.getPixels().empty() || _targets.empty())
-        return;
+        return {};
     // Quads already given must show the pixels and filter from before.
-    const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);
     if (!_batch.empty() && _textures.textureChanges(texture, unscaled) == _batchTexture)
         flush();
-    const GlesTextures::Place place = _textures.textureFor(texture, unscaled);
+    return _textures.textureFor(texture, unscaled);
+}
+
+void GlesRenderer::passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                            const Color4B& tint) {
+    placeFor(texture, tint, fallsOnWholePixels(texture, nodeToWorld, size));
+}
+
+void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                               const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
+    const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);
+    const GlesTextures::Place place = placeFor(texture, tint, unscaled);
     if (place.name == 0)
         return;
     // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
-    // over what lies below cover it: blending them would give the same pixels for more work.
+    // over what lies below cover it: blending them would give the same pixels for more work. Cells of it
+    // under opaque drawing still to come are left out where it is sampled texel on pixel: filtered, a
+    // picture cut into other triangles would interpolate its texture coordinates a little differently.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
                              texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
     ++_draws;
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
-                     opaqueApart);
+                     opaqueApart, opaqueApart && unscaled ? laterCovers() : LaterCovers{});
     add(place, Blending::None, _cellQuads.opaque().vertices);
     add(place, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
         _cellQuads.blended().vertices);
@@ -243,11 +256,12 @@ void GlesRenderer::clipChanged() {
     flush();
     if (_targets.empty())
         return;
+    const Target& target = _targets.back();
+    _shownBounds = {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
     if (!isClipping()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Target& target = _targets.back();
     const Rect clip = getClip();
     const float height = static_cast<float>(target.height);
     const int left = static_cast<int>(std::floor(clip.getMinX()));
@@ -256,6 +270,9 @@ void GlesRenderer::clipChanged() {
     const int bottom = static_cast<int>(std::ceil(height - clip.getMinY()));
     const int width = std::max(0, right - left);
     const int rows = std::max(0, bottom - top);
+    _shownBounds = {static_cast<double>(std::max(left, 0)), static_cast<double>(std::max(top, 0)),
+                    static_cast<double>(std::min(right, target.width)),
+                    static_cast<double>(std::min(bottom, target.height))};
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, target.rowsTopDown ? top : target.height - top - rows, width, rows);
 }
@@ -366,6 +383,7 @@ void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool 
     }
     _lastFrame = target;
     _drawCallsAtFrameStart = _drawCalls;
+    _shadedAtFrameStart = _shaded;
     _draws = 0;
     pushTarget(target, clear);
 }
@@ -376,6 +394,7 @@ void GlesRenderer::endFrame() {
         popTarget();
     _lastFrameDrawCalls = static_cast<std::size_t>(_drawCalls - _drawCallsAtFrameStart);
     _lastFrameDraws = _draws;
+    _lastFrameShaded = static_cast<std::uint64_t>(std::llround(_shaded - _shadedAtFrameStart));
     _textures.endFrame();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/gles/GlesProgram.h"
 #include "engine/gles/GlesTextures.h"
 #include "engine/render/CellQuads.h"
+#include "engine/render/QuadArea.h"
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
@@ -28,6 +29,8 @@ class GlesRenderer : public Renderer {
     void drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
                      const Color4B& tint, bool flipX, bool flipY, BlendMode blend) override;
     void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) override;
+    void passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                  const Color4B& tint) override;
     void beginOffscreen(int width, int height) override;
     void endOffscreen(Image& pixels) override;
     void contextLost() override;
@@ -48,6 +51,8 @@ class GlesRenderer : public Renderer {
     // Draw calls of the last frame ended, and the pictures and colours it drew with them.
     std::size_t drawCallsLastFrame() const { return _lastFrameDrawCalls; }
     std::size_t drawsLastFrame() const { return _lastFrameDraws; }
+    // Pixels shaded by the last frame ended: the areas of the quads it drew, inside their target and clip.
+    std::uint64_t shadedPixelsLastFrame() const { return _lastFrameShaded; }
     std::uint64_t drawCalls() const { return _drawCalls; }
     GlesTextures& getTextures() { return _textures; }
 
@@ -79,6 +84,8 @@ class GlesRenderer : public Renderer {
     void pushTarget(const Target& target, const Color4B& clear);
     void popTarget();
     void bindTarget(const Target& target);
+    // The texture's place for a draw, its new pixels sent first; none (0) when nothing is to be drawn.
+    GlesTextures::Place placeFor(const Texture2D& texture, const Color4B& tint, bool unscaled);
     void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices);
     void flush();
     bool makePicture(Picture& picture, int width, int height);
@@ -112,6 +119,10 @@ class GlesRenderer : public Renderer {
     std::size_t _lastFrameDrawCalls = 0;
     std::size_t _draws = 0; // in the frame being drawn
     std::size_t _lastFrameDraws = 0;
+    PixelBounds _shownBounds{0, 0, 0, 0}; // of the target, cut by the clip
+    double _shaded = 0;
+    double _shadedAtFrameStart = 0;
+    std::uint64_t _lastFrameShaded = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
 };

@@ -2,15 +2,19 @@
 
 #include "engine/image/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
-void CellQuads::build(const Texture2D& texture, const Placement& placement, bool opaqueApart) {
+void CellQuads::build(const Texture2D& texture, const Placement& placement, bool opaqueApart,
+                      const LaterCovers& hidden) {
     _texture = &texture;
     _placement = placement;
     _opaque.vertices.clear();
     _opaque.indices.clear();
     _blended.vertices.clear();
     _blended.indices.clear();
+    _opaqueTexels.clear();
     _open.clear();
     const PictureCells& cells = texture.getCells();
     if (!opaqueApart) {
@@ -21,12 +25,20 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
         return;
     }
     auto close = [this](const Run& run) { addQuad(run.texels, run.opaque ? _opaque : _blended); };
+    // A cell wholly under a later cover shows nothing, as a transparent one.
+    auto coverAt = [&](int column, int row) {
+        const CellCover cover = cells.at(column, row);
+        if (cover == CellCover::Transparent || hidden.count == 0 ||
+            !hidden.hide(worldBox(cells.texels(row, column, column))))
+            return cover;
+        return CellCover::Transparent;
+    };
     for (int row = 0; row < cells.rows(); ++row) {
         _row.clear();
         for (int column = 0; column < cells.columns();) {
-            const CellCover cover = cells.at(column, row);
+            const CellCover cover = coverAt(column, row);
             int last = column;
-            while (last + 1 < cells.columns() && cells.at(last + 1, row) == cover)
+            while (last + 1 < cells.columns() && coverAt(last + 1, row) == cover)
                 ++last;
             if (cover != CellCover::Transparent)
                 _row.push_back({cells.texels(row, column, last), cover == CellCover::Opaque});
@@ -56,15 +68,39 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
         close(open);
 }
 
-void CellQuads::addQuad(const PixelRect& texels, Geometry& into) const {
+// The node's lower-left corner shows the picture's last row.
+Vec2 CellQuads::toWorld(double x, double y) const {
+    const double wide = _texture->getPixelsWide();
+    const double high = _texture->getPixelsHigh();
+    const Placement& p = _placement;
+    const double nodeX = p.size.width * (p.flipX ? wide - x : x) / wide;
+    const double nodeY = p.size.height * (p.flipY ? y : high - y) / high;
+    return p.nodeToWorld.apply({static_cast<float>(nodeX), static_cast<float>(nodeY)});
+}
+
+Rect CellQuads::worldBox(const PixelRect& texels) const {
+    const int right = texels.x + texels.width;
+    const int bottom = texels.y + texels.height;
+    const Vec2 corners[4] = {toWorld(texels.x, bottom), toWorld(right, bottom), toWorld(right, texels.y),
+                             toWorld(texels.x, texels.y)};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void CellQuads::addQuad(const PixelRect& texels, Geometry& into) {
+    if (&into == &_opaque)
+        _opaqueTexels.push_back(texels);
     const double wide = _texture->getPixelsWide();
     const double high = _texture->getPixelsHigh();
     const Placement& p = _placement;
     auto vertex = [&](int x, int y) {
-        // The node's lower-left corner shows the picture's last row.
-        const double nodeX = p.size.width * (p.flipX ? wide - x : x) / wide;
-        const double nodeY = p.size.height * (p.flipY ? y : high - y) / high;
-        const Vec2 world = p.nodeToWorld.apply({static_cast<float>(nodeX), static_cast<float>(nodeY)});
+        const Vec2 world = toWorld(x, y);
         return QuadVertex{{world.x, p.targetHeight - world.y},
                           p.color,
                           {static_cast<float>(x / wide), static_cast<float>(y / high)}};

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/PixelRect.h"
+#include "engine/render/LaterCovers.h"
 #include "engine/render/QuadVertex.h"
 
 #include <vector>
@@ -13,7 +14,8 @@ class Texture2D;
 // The geometry that draws a texture's shown cells. Fully transparent cells around them are left out; when
 // asked, fully opaque cells come apart from the rest so that they can be drawn without blending, and
 // then transparent cells between them are left out too. Neighbouring cells of one kind make one quad.
-// Every texel keeps the place and texture coordinate it has in the texture's whole quad.
+// Every texel keeps the place and texture coordinate it has in the texture's whole quad. Cells wholly under
+// what is drawn opaque later are left out as transparent ones are.
 class CellQuads {
   public:
     struct Geometry {
@@ -30,16 +32,22 @@ class CellQuads {
         bool flipY;
     };
 
-    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart);
+    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart,
+               const LaterCovers& hidden = {});
     const Geometry& opaque() const { return _opaque; }
     const Geometry& blended() const { return _blended; }
+    // The texels of the opaque quads built, in the order of opaque().
+    const std::vector<PixelRect>& opaqueTexels() const { return _opaqueTexels; }
+    // The world's box around the texels as the last build placed them.
+    Rect worldBox(const PixelRect& texels) const;
 
   private:
     struct Run {
         PixelRect texels;
         bool opaque;
     };
-    void addQuad(const PixelRect& texels, Geometry& into) const;
+    void addQuad(const PixelRect& texels, Geometry& into);
+    Vec2 toWorld(double x, double y) const;
 
     const Texture2D* _texture = nullptr;
     Placement _placement{};
@@ -47,6 +55,7 @@ class CellQuads {
     std::vector<Run> _row;
     Geometry _opaque;
     Geometry _blended;
+    std::vector<PixelRect> _opaqueTexels;
 };
 
 } // namespace engine

@@ -2,7 +2,21 @@
 
 #include "engine/image/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// Covers smaller than this (in world units each way) hide too little to be worth the look.
+constexpr float kLeastCoverSide = 24;
+// Covers looked at, at most, for each draw.
+constexpr std::size_t kMostCovers = 64;
+
+bool upright(const AffineTransform& at) {
+    return at.b == 0 && at.c == 0;
+}
+
+} // namespace
 
 void DrawList::begin(Renderer& target, const Size& frameSize) {
     _target = &target;
@@ -11,6 +25,7 @@ void DrawList::begin(Renderer& target, const Size& frameSize) {
     _firstShown = 0;
     _passingOn = false;
     _targetClips.assign(1, 0);
+    _views.assign(1, frameSize);
     _leftOut = 0;
 }
 
@@ -26,12 +41,15 @@ void DrawList::drawTexture(const Texture2D& texture, const AffineTransform& node
                            const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
     const bool cover = tint.a == 255 && blend == BlendMode::Alpha && !texture.getPixels().empty() &&
                        texture.getCells().allOpaque() && coversTheFrame(nodeToWorld, size);
-    keep({Kind::Texture, &texture, nodeToWorld, size, tint, flipX, flipY, blend, false, {}}, cover);
+    keep({Kind::Texture, &texture, nodeToWorld, size, tint, flipX, flipY, blend, isClipping(), getClip(),
+          reach(nodeToWorld, size), 0, false, false},
+         cover);
 }
 
 void DrawList::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
     const bool cover = color.a == 255 && coversTheFrame(nodeToWorld, size);
-    keep({Kind::SolidRect, nullptr, nodeToWorld, size, color, false, false, BlendMode::Alpha, false, {}},
+    keep({Kind::SolidRect, nullptr, nodeToWorld, size, color, false, false, BlendMode::Alpha, isClipping(),
+          getClip(), reach(nodeToWorld, size), 0, false, false},
          cover);
 }
 
@@ -44,6 +62,7 @@ void DrawList::beginOffscreen(int width, int height) {
     _passingOn = true;
     _target->beginOffscreen(width, height);
     _targetClips.push_back(0);
+    _views.push_back({static_cast<float>(width), static_cast<float>(height)});
     beginClipScope();
 }
 
@@ -54,12 +73,27 @@ void DrawList::endOffscreen(Image& pixels) {
     }
     popTargetClips();
     _targetClips.pop_back();
+    _views.pop_back();
     _target->endOffscreen(pixels);
     endClipScope(); // and the clip in force around the picture again
 }
 
 void DrawList::clipChanged() {
-    keep({Kind::Clip, nullptr, {}, {}, {}, false, false, BlendMode::Alpha, isClipping(), getClip()}, false);
+    keep({Kind::Clip,
+          nullptr,
+          {},
+          {},
+          {},
+          false,
+          false,
+          BlendMode::Alpha,
+          isClipping(),
+          getClip(),
+          {},
+          0,
+          false,
+          false},
+         false);
 }
 
 // Every pixel centre of the frame lies in the node's box.
@@ -87,9 +121,35 @@ bool DrawList::coversTheFrame(const AffineTransform& nodeToWorld, const Size& si
     return true;
 }
 
-void DrawList::keep(const Command& command, bool cover) {
+Rect DrawList::reach(const AffineTransform& nodeToWorld, const Size& size) const {
+    const Vec2 corners[4] = {nodeToWorld.apply({0, 0}), nodeToWorld.apply({size.width, 0}),
+                             nodeToWorld.apply({size.width, size.height}),
+                             nodeToWorld.apply({0, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vec2& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    const Rect box{minX, minY, maxX - minX, maxY - minY};
+    return isClipping() ? throughClip(box, getClip()) : box;
+}
+
+void DrawList::keep(Command command, bool cover) {
+    if (command.kind != Kind::Clip && _target) {
+        const Size& view = _views.back();
+        // Outside the frame, the picture or the clip: kept in its place all the same, so that textures
+        // are kept in the order they come.
+        command.offView = holdsNoPixel(overlap(command.box, {0, 0, view.width, view.height}));
+    }
     if (_passingOn) {
-        play(command);
+        if (!command.offView)
+            play(command);
+        else {
+            ++_leftOut;
+            passOverKept(command);
+        }
         return;
     }
     if (cover)
@@ -97,14 +157,61 @@ void DrawList::keep(const Command& command, bool cover) {
     _kept.push_back(command);
 }
 
+// From the last draw back: each one is hidden when it lies wholly under one of the covers of the draws
+// after it.
+void DrawList::findHidden() {
+    _covers.clear();
+    for (std::size_t i = _kept.size(); i-- > _firstShown;) {
+        Command& command = _kept[i];
+        if (command.kind == Kind::Clip)
+            continue;
+        command.hidden = command.offView || LaterCovers{_covers.data(), _covers.size()}.hide(command.box);
+        command.laterCovers = _covers.size();
+        if (!command.hidden && _covers.size() < kMostCovers)
+            addCovers(command);
+    }
+}
+
+void DrawList::addCovers(const Command& command) {
+    if (!upright(command.nodeToWorld) || command.color.a != 255 || command.blend != BlendMode::Alpha)
+        return;
+    auto add = [&](Rect cover) {
+        if (command.clipping)
+            cover = overlap(cover, command.clip);
+        if (cover.size.width >= kLeastCoverSide && cover.size.height >= kLeastCoverSide &&
+            _covers.size() < kMostCovers)
+            _covers.push_back(cover);
+    };
+    if (command.kind == Kind::SolidRect) {
+        add(command.box);
+        return;
+    }
+    const Texture2D& texture = *command.texture;
+    if (texture.getPixels().empty() || command.box.size.width < kLeastCoverSide ||
+        command.box.size.height < kLeastCoverSide)
+        return;
+    if (texture.getCells().allOpaque()) {
+        add(command.box);
+        return;
+    }
+    _cellQuads.build(
+        texture, {command.nodeToWorld, command.size, 0, command.color, command.flipX, command.flipY}, true);
+    for (const PixelRect& texels : _cellQuads.opaqueTexels())
+        add(_cellQuads.worldBox(texels));
+}
+
 void DrawList::drawKept() {
     if (!_target)
         return;
+    findHidden();
     for (std::size_t i = 0; i < _kept.size(); ++i)
-        if (i >= _firstShown)
+        if (i >= _firstShown && !_kept[i].hidden) {
             play(_kept[i]);
-        else if (_kept[i].kind != Kind::Clip)
+        } else if (_kept[i].kind != Kind::Clip) {
             ++_leftOut;
+            if (i >= _firstShown)
+                passOverKept(_kept[i]);
+        }
     _kept.clear();
     _firstShown = 0;
 }
@@ -112,8 +219,12 @@ void DrawList::drawKept() {
 void DrawList::play(const Command& command) {
     switch (command.kind) {
     case Kind::Texture:
+        // The covers of the draws after it: the last ones found, from the far end back.
+        if (!_passingOn)
+            _target->setLaterCovers({_covers.data(), command.laterCovers});
         _target->drawTexture(*command.texture, command.nodeToWorld, command.size, command.color,
                              command.flipX, command.flipY, command.blend);
+        _target->setLaterCovers({});
         break;
     case Kind::SolidRect:
         _target->drawSolidRect(command.nodeToWorld, command.size, command.color);
@@ -127,6 +238,12 @@ void DrawList::play(const Command& command) {
         }
         break;
     }
+}
+
+// Its texture kept as if it were drawn: what it shows when it comes into sight stays the same.
+void DrawList::passOverKept(const Command& command) {
+    if (command.kind == Kind::Texture)
+        _target->passOver(*command.texture, command.nodeToWorld, command.size, command.color);
 }
 
 void DrawList::popTargetClips() {

@@ -21,6 +21,8 @@ void Renderer::endOffscreen(Image& pixels) {
     endClipScope();
 }
 
+void Renderer::passOver(const Texture2D&, const AffineTransform&, const Size&, const Color4B&) {}
+
 void Renderer::pushClip(const Rect& worldRect) {
     Rect clip = worldRect;
     if (isClipping()) {
@@ -63,6 +65,11 @@ void NullRenderer::drawTexture(const Texture2D& texture, const AffineTransform&,
     _lastUpload = texture.changedSince(version);
     _uploadedBytes += _lastUpload.area() * 4;
     version = texture.getVersion();
+}
+
+void NullRenderer::passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                            const Color4B& tint) {
+    drawTexture(texture, nodeToWorld, size, tint, false, false, BlendMode::Alpha);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/PixelRect.h"
+#include "engine/render/LaterCovers.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -29,6 +30,10 @@ class Renderer {
                              const Color4B& tint, bool flipX, bool flipY, BlendMode blend) = 0;
     virtual void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size,
                                const Color4B& color) = 0;
+    // A picture drawn where none of it can be seen: nothing is drawn, but a backend keeps its texture as a
+    // draw would (uploads and places), so that what is drawn with it later looks the same.
+    virtual void passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                          const Color4B& tint);
 
     // Off-screen drawing for render textures: until the matching endOffscreen everything is drawn into a
     // transparent picture of width × height pixels whose lower-left corner is the world origin. Calls nest.
@@ -42,6 +47,10 @@ class Renderer {
     // Textures keep their pixels, so painting surfaces and captures come back as they were.
     virtual void contextLost() {}
 
+    // What the frame draws opaque after the next drawTexture: a backend may leave out the parts of that
+    // picture wholly under these covers. The list holds until it is set again.
+    void setLaterCovers(const LaterCovers& covers) { _laterCovers = covers; }
+
     // Clipping: until the matching popClip only what lies inside the world rectangle is drawn. A clip
     // inside a clip draws only where both overlap. Each off-screen picture starts unclipped, and the clips
     // in force before it come back at its end.
@@ -52,12 +61,14 @@ class Renderer {
     Rect getClip() const { return isClipping() ? _clips.back() : Rect(); }
 
   protected:
+    const LaterCovers& laterCovers() const { return _laterCovers; }
     // A backend applies the clip in force (or none) to what it draws next.
     virtual void clipChanged() {}
     void beginClipScope();
     void endClipScope();
 
   private:
+    LaterCovers _laterCovers;
     std::vector<Size> _offscreenSizes;
     std::vector<Rect> _clips;
     std::vector<std::size_t> _clipScopeStarts{0};
@@ -71,6 +82,8 @@ class NullRenderer : public Renderer {
     void drawTexture(const Texture2D& texture, const AffineTransform&, const Size&, const Color4B& tint, bool,
                      bool, BlendMode) override;
     void drawSolidRect(const AffineTransform&, const Size&, const Color4B&) override {}
+    void passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                  const Color4B& tint) override;
 
     // Empty when the last drawn texture needed none.
     const PixelRect& lastUpload() const { return _lastUpload; }

@@ -6,15 +6,11 @@
 #include "support/ScriptRun.h"
 
 #include "engine/assets/FileUtils.h"
-#include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/sdl/SdlAudioEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,7 +22,8 @@ using velvira_test::ScriptRun;
 namespace {
 
 enum class Damage { Missing, Empty, Truncated, Garbage, Oversized, Replaced };
-// Who reads the file: a scripted run into the skin-care room, or the desktop's audio engine.
+// Who reads the file: a scripted run into the skin-care room, silent or heard through the OpenAL
+// backend.
 enum class Reader { Game, Sound };
 
 struct DamagedFile {
@@ -54,6 +51,14 @@ std::string missingPicture(const std::string& layout) {
     std::string out = layout;
     const std::string picture = "\"qubanpu.png\"";
     out.replace(out.find(picture), picture.size(), "\"nowhere.png\"");
+    return out;
+}
+
+// The title music's header says it has no channels.
+std::string noChannels(const std::string& wav) {
+    std::string out = wav;
+    out[22] = 0;
+    out[23] = 0;
     return out;
 }
 
@@ -88,6 +93,8 @@ const DamagedFile kDamagedFiles[] = {
     {"sound_truncated", "fenpu.wav", Damage::Truncated, "cannot decode sound", Reader::Sound},
     {"sound_garbage", "fenpu.wav", Damage::Garbage, "cannot decode sound", Reader::Sound},
     {"sound_oversized", "fenpu.wav", Damage::Oversized, "larger than the limit", Reader::Sound},
+    {"title_music_with_no_channels", "bg_start.wav", Damage::Replaced, "0 channels", Reader::Sound,
+     noChannels},
 };
 
 // The built pack, every file linked in, but the damaged one.
@@ -151,34 +158,20 @@ TEST_P(DamagedPack, WarnsNamingTheFileAndPlaysOn) {
     makePack(pack.path(), c);
     const std::string stem = fs::path(c.file).stem().string();
     const long before = peakResidentKilobytes();
-    if (c.reader == Reader::Game) {
-        velvira_test::ScriptRunOptions options;
-        options.assets = pack.path().string();
-        ScriptRun run = velvira_test::runScript(kFrecklePuff, options);
-        ASSERT_EQ(run.exitStatus, 0) << run.error;
-        ASSERT_EQ(run.dumps.size(), 1u);
-        EXPECT_NE(velvira_test::findDumpedNode(run.dumps[0]["scene"], "class", "ButtonMediator"), nullptr)
-            << "the skin-care room is on stage";
-        EXPECT_TRUE(warnedAbout(run.events, stem, c.says))
-            << "no line naming " << c.file << " and \"" << c.says << "\"";
-        EXPECT_EQ(run.nodesLeft, 0u);
-    } else {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::FileUtils::getInstance().setAssetRoot(pack.path().string());
-        engine::Log::clear();
-        std::string whyNot;
-        auto audio = engine::SdlAudioEngine::open(whyNot);
-        ASSERT_NE(audio, nullptr) << whyNot;
-        audio->playEffect(c.file, true, 1.0f, 0.0f, 1.0f);
-        audio->playEffect("jump.mp3", false, 1.0f, 0.0f, 1.0f); // the others still play
-        bool named = false;
-        for (const engine::LogLine& line : engine::Log::lines())
-            named |= line.text.find(stem) != std::string::npos && line.text.find(c.says) != std::string::npos;
-        EXPECT_TRUE(named) << "no line naming " << c.file << " and \"" << c.says << "\"";
-        audio.reset();
-        engine::Log::clear();
-        engine::FileUtils::getInstance().setAssetRoot(".");
-        engine::Director::getInstance().reset();
+    velvira_test::ScriptRunOptions options;
+    options.assets = pack.path().string();
+    options.hearSound = c.reader == Reader::Sound;
+    ScriptRun run = velvira_test::runScript(kFrecklePuff, options);
+    ASSERT_EQ(run.exitStatus, 0) << run.error;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_NE(velvira_test::findDumpedNode(run.dumps[0]["scene"], "class", "ButtonMediator"), nullptr)
+        << "the skin-care room is on stage";
+    EXPECT_TRUE(warnedAbout(run.events, stem, c.says))
+        << "no line naming " << c.file << " and \"" << c.says << "\"";
+    EXPECT_EQ(run.nodesLeft, 0u);
+    if (c.reader == Reader::Sound) {
+        EXPECT_GT(velvira_test::rms(run.sound.span(6, run.sound.seconds())), 0.02)
+            << "the room's music plays";
     }
     EXPECT_LT(peakResidentKilobytes() - before, 256 * 1024) << "kilobytes more at the peak";
 }

@@ -240,11 +240,11 @@ TEST_F(ChildrenTest, TheDirectorDrawsTheRunningSceneInOrderWithWorldTransforms) 
     director().setOpenGLView(view);
     Scene* scene = runNewScene();
     Layer* layer = Layer::create();
-    layer->setPosition(0, -100);
+    layer->setPosition(0, 100);
     scene->addChild(layer);
     LayerColor* back = LayerColor::create({10, 0, 0, 255}, 50, 50);
     LayerColor* front = LayerColor::create({20, 0, 0, 255}, 50, 50);
-    LayerColor* under = LayerColor::create({30, 0, 0, 255}, 50, 50);
+    LayerColor* under = LayerColor::create({30, 0, 0, 255}, 60, 60); // showing beside the others
     front->setPosition(5, 5);
     layer->addChild(front, 1);
     layer->addChild(back, 1);
@@ -257,5 +257,5 @@ TEST_F(ChildrenTest, TheDirectorDrawsTheRunningSceneInOrderWithWorldTransforms) 
     // The front layer's transform maps its origin to the world.
     const AffineTransform& t = view->renderer.calls[1].transform;
     EXPECT_NEAR(t.apply({0, 0}).x, 5, 1e-3);
-    EXPECT_NEAR(t.apply({0, 0}).y, -95, 1e-3);
+    EXPECT_NEAR(t.apply({0, 0}).y, 105, 1e-3);
 }

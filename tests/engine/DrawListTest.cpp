@@ -1,6 +1,7 @@
 // A frame's draws are kept and handed to the renderer at its end, leaving out whatever lies under the last
-// opaque picture or colour that covers the whole frame unclipped. Anything that could show through, or
-// that does not reach every pixel, keeps what is under it.
+// opaque picture or colour that covers the whole frame unclipped, under a later upright opaque one, or
+// outside the frame, its off-screen picture or its clip. Anything that could show through, or that does not
+// reach every pixel, keeps what is under it.
 #include "tests/engine/EngineTestSupport.h"
 
 #include "engine/director/Director.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,7 +86,7 @@ struct CoverCase {
 
 class DrawListCover : public ::testing::TestWithParam<CoverCase> {};
 
-TEST_P(DrawListCover, LeavesOutWhatIsUnderOnlyAnOpaqueCoverOfTheWholeFrame) {
+TEST_P(DrawListCover, LeavesOutWhatIsUnderOnlyAnOpaqueCover) {
     const CoverCase& c = GetParam();
     TraceRenderer target;
     DrawList list;
@@ -148,12 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                   BlendMode::Alpha,
                   false,
                   false},
-        CoverCase{"PictureAPixelShort", false, {}, {39, 30}, 255, 255, BlendMode::Alpha, false, false},
+        CoverCase{"PictureAPixelShort", false, {}, {39, 30}, 255, 255, BlendMode::Alpha, false, true},
         CoverCase{
             "PictureWithATranslucentTexel", false, {}, {40, 30}, 254, 255, BlendMode::Alpha, false, false},
         CoverCase{"FadedPicture", false, {}, {40, 30}, 255, 254, BlendMode::Alpha, false, false},
         CoverCase{"AddedPicture", false, {}, {40, 30}, 255, 255, BlendMode::Additive, false, false},
-        CoverCase{"ClippedPicture", false, {}, {40, 30}, 255, 255, BlendMode::Alpha, true, false},
+        CoverCase{"ClippedPicture", false, {}, {40, 30}, 255, 255, BlendMode::Alpha, true, true},
         CoverCase{"OpaqueColourOverTheFrame", true, {}, {41, 31}, 255, 255, BlendMode::Alpha, false, true},
         CoverCase{"TranslucentColour", true, {}, {41, 31}, 254, 255, BlendMode::Alpha, false, false}),
     [](const auto& info) { return info.param.name; });
@@ -168,12 +170,12 @@ TEST(DrawList, KeepsTheClipsOfWhatItDrawsAndBalancesThem) {
     list.popClip();
     list.drawSolidRect({}, {40, 30}, {0, 0, 0, 255}); // the cover
     list.pushClip({0, 0, 30, 30});
-    list.pushClip({10, 0, 30, 30}); // cut to 20 wide by the clip around it
+    list.pushClip({1, 0, 30, 30}); // cut to 29 wide by the clip around it
     drawSquare(list, *texture, 2);
     list.popClip();
     drawSquare(list, *texture, 3);
     list.end(); // one clip left open by the scene: the target is left unclipped all the same
-    EXPECT_EQ(target.trace, (std::vector<std::string>{"rect 40", "clip 30", "no clip", "clip 20", "texture 2",
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"rect 40", "clip 30", "no clip", "clip 29", "texture 2",
                                                       "no clip", "clip 30", "texture 3", "no clip"}));
     EXPECT_FALSE(target.isClipping());
     texture->release();
@@ -198,6 +200,132 @@ TEST(DrawList, OffScreenDrawingHandsOverWhatItKeptAndPassesTheRestOn) {
                                                       "clip 20", "no clip", "rect 40"}));
     EXPECT_EQ(pixels.getWidth(), 8);
     EXPECT_EQ(list.leftOut(), 0u);
+    texture->release();
+}
+
+// A 4 × 4 square drawn first, then something over it (or nothing), in a frame of 100 × 100.
+struct HiddenCase {
+    const char* name;
+    Vec2 square; // where the square's lower-left corner goes
+    void (*over)(DrawList&, const Texture2D& opaque, const Texture2D& framed);
+    bool drawsTheSquare;
+};
+
+constexpr Size kLargeFrame{100, 100};
+
+AffineTransform at(float x, float y) {
+    return {1, 0, 0, 1, x, y};
+}
+
+class DrawListHides : public ::testing::TestWithParam<HiddenCase> {};
+
+TEST_P(DrawListHides, LeavesOutOnlyWhatCannotBeSeen) {
+    const HiddenCase& c = GetParam();
+    TraceRenderer target;
+    DrawList list;
+    Texture2D* square = picture(4, 4, 255);
+    Texture2D* opaque = picture(40, 40, 255);
+    // Transparent cells around opaque ones in its middle: (16, 16) to (48, 48).
+    std::vector<std::uint8_t> rgba(64 * 64 * 4, 0);
+    for (int y = 8; y < 56; ++y)
+        for (int x = 8; x < 56; ++x)
+            rgba[(static_cast<std::size_t>(y) * 64 + x) * 4 + 3] = 255;
+    auto* framed = new Texture2D();
+    framed->initWithRawData(rgba.data(), 64, 64);
+    list.begin(target, kLargeFrame);
+    list.drawTexture(*square, at(c.square.x, c.square.y), {4, 4}, {255, 255, 255, 255}, false, false,
+                     BlendMode::Alpha);
+    const std::size_t before = target.trace.size();
+    c.over(list, *opaque, *framed);
+    list.end();
+    const bool drawn = std::find(target.trace.begin(), target.trace.end(), "texture 4") != target.trace.end();
+    EXPECT_EQ(drawn, c.drawsTheSquare);
+    EXPECT_EQ(list.leftOut(), c.drawsTheSquare ? 0u : 1u);
+    EXPECT_EQ(before, 0u) << "drawn before the frame's end";
+    square->release();
+    opaque->release();
+    framed->release();
+}
+
+void nothing(DrawList&, const Texture2D&, const Texture2D&) {}
+void opaqueColour(DrawList& list, const Texture2D&, const Texture2D&) {
+    list.drawSolidRect(at(5, 5), {40, 40}, {1, 2, 3, 255});
+}
+void translucentColour(DrawList& list, const Texture2D&, const Texture2D&) {
+    list.drawSolidRect(at(5, 5), {40, 40}, {1, 2, 3, 254});
+}
+void opaquePicture(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.drawTexture(opaque, at(5, 5), {40, 40}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+}
+void fadedPicture(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.drawTexture(opaque, at(5, 5), {40, 40}, {255, 255, 255, 250}, false, false, BlendMode::Alpha);
+}
+void tintedTransparentPicture(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.drawTexture(opaque, at(5, 5), {40, 40}, {255, 0, 0, 128}, false, false, BlendMode::Alpha);
+}
+void addedPicture(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.drawTexture(opaque, at(5, 5), {40, 40}, {255, 255, 255, 255}, false, false, BlendMode::Additive);
+}
+void turnedPicture(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.drawTexture(opaque, turnedAbout(10, 25, 25, 1, 40, 40), {40, 40}, {255, 255, 255, 255}, false, false,
+                     BlendMode::Alpha);
+}
+// The picture with opaque cells only in its middle, (21, 21) to (53, 53) in the world.
+void framedPicture(DrawList& list, const Texture2D&, const Texture2D& framed) {
+    list.drawTexture(framed, at(5, 5), {64, 64}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+}
+void opaquePictureInAClip(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.pushClip({8, 8, 30, 30});
+    opaquePicture(list, opaque, opaque);
+    list.popClip();
+}
+void opaquePictureCutByAClip(DrawList& list, const Texture2D& opaque, const Texture2D&) {
+    list.pushClip({12, 8, 30, 30});
+    opaquePicture(list, opaque, opaque);
+    list.popClip();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawListHides,
+    ::testing::Values(HiddenCase{"InTheFrame", {10, 10}, nothing, true},
+                      HiddenCase{"UnderAnOpaqueColour", {10, 10}, opaqueColour, false},
+                      HiddenCase{"PartlyUnderAnOpaqueColour", {43, 10}, opaqueColour, true},
+                      HiddenCase{"UnderATranslucentColour", {10, 10}, translucentColour, true},
+                      HiddenCase{"UnderAnOpaquePicture", {10, 10}, opaquePicture, false},
+                      HiddenCase{"UnderTheEdgeOfAnOpaquePicture", {41, 41}, opaquePicture, false},
+                      HiddenCase{"APixelBeyondAnOpaquePicture", {42, 10}, opaquePicture, true},
+                      HiddenCase{"UnderAFadedPicture", {10, 10}, fadedPicture, true},
+                      HiddenCase{"UnderATintedTransparentPicture", {10, 10}, tintedTransparentPicture, true},
+                      HiddenCase{"UnderAnAddedPicture", {10, 10}, addedPicture, true},
+                      HiddenCase{"UnderATurnedPicture", {20, 20}, turnedPicture, true},
+                      HiddenCase{"UnderOpaqueCells", {30, 30}, framedPicture, false},
+                      HiddenCase{"UnderTransparentCells", {8, 8}, framedPicture, true},
+                      HiddenCase{"UnderAPictureInAClipAroundIt", {10, 10}, opaquePictureInAClip, false},
+                      HiddenCase{"UnderAPictureCutByItsClip", {10, 10}, opaquePictureCutByAClip, true},
+                      HiddenCase{"LeftOfTheFrame", {-4, 10}, nothing, false},
+                      HiddenCase{"HalfAPixelIntoTheFrame", {-3.4f, 10}, nothing, true},
+                      HiddenCase{"AboveTheFrame", {10, 100}, nothing, false},
+                      HiddenCase{"BelowAndRightOfTheFrame", {101, -20}, nothing, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DrawList, LeavesOutWhatLiesOutsideItsClipOrItsOffScreenPicture) {
+    TraceRenderer target;
+    DrawList list;
+    Texture2D* texture = picture(2, 2, 255);
+    list.begin(target, kFrame);
+    list.pushClip({10, 10, 10, 10});
+    drawSquare(list, *texture, 2); // outside the clip
+    list.popClip();
+    list.beginOffscreen(8, 8);
+    list.drawTexture(*texture, at(10, 10), {2, 2}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    list.drawTexture(*texture, at(5, 5), {3, 3}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    Image pixels;
+    list.endOffscreen(pixels);
+    list.drawTexture(*texture, at(10, 10), {4, 4}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    list.end();
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"clip 10", "no clip", "offscreen", "no clip",
+                                                      "texture 3", "offscreen end", "no clip", "texture 4"}));
+    EXPECT_EQ(list.leftOut(), 2u);
     texture->release();
 }
 

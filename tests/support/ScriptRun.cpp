@@ -8,6 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/image/PngCodec.h"
+#include "engine/openal/GameSoundOutput.h"
 #include "engine/scene/Node.h"
 
 #include <atomic>
@@ -49,7 +50,14 @@ ScriptRun runScript(const std::string& scriptText, const ScriptRunOptions& optio
     // The whole record is in its file: dumps hold only the events since the one before.
     runner.record = run.file("record.jsonl");
 
+    const std::string soundFile = run.file("sound.wav");
+    if (options.hearSound)
+        setenv(engine::kSoundCaptureVariable, soundFile.c_str(), 1);
     RunResult result = runVelvira(runner);
+    if (options.hearSound) {
+        unsetenv(engine::kSoundCaptureVariable);
+        run.sound = readMix(soundFile);
+    }
     run.nodesLeft = engine::Node::getLiveCount();
     run.exitStatus = result.exitStatus;
     run.error = result.error;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/image/Image.h"
+#include "support/SoundAnalysis.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,10 @@ struct ScriptRunOptions {
     std::uint32_t seed = 1;
     int rewardCount = 0;
     std::string photoDir; // empty: "photos" in the run's folder
+    // Plays through the OpenAL backend on its loopback device, as VELVIRA_AUDIO_CAPTURE does: each
+    // frame renders exactly its 1/60 s of sound (800 samples at 48 kHz) after the frame's game, so
+    // what a frame starts is heard from the first sample of that frame's block.
+    bool hearSound = false;
 };
 
 struct ScriptRun {
@@ -33,6 +38,10 @@ struct ScriptRun {
     nlohmann::json events = nlohmann::json::array();
     // Nodes still alive once the run had ended and shut the game down: what the game kept past its end.
     std::size_t nodesLeft = 0;
+    // What was heard, when the options asked for it. The frame that takes the game's clock from t to
+    // t + 1/60 s renders the samples from t to t + 1/60 s: a sound whose event says t starts within a
+    // frame of t (touches are handled at a frame's start, timers and actions at its end).
+    Mix sound;
     // Where the script's relative files were written; kept while this result lives.
     std::shared_ptr<TempFolder> folder;
 

@@ -21,7 +21,8 @@ import java.util.Arrays;
 /**
  * A short game session against a host that has every method: the logo, the title, the skin-care
  * room, the banner and reward call-backs (also from another thread), the back key, two photos (the
- * host first without a path, then with one full of non-ASCII characters) and the lifecycle.
+ * host first without a path, then with one full of non-ASCII characters) and the lifecycle, heard
+ * through the sound the library renders (VELVIRA_AUDIO_CAPTURE).
  * Arguments: the library, the asset pack, an empty folder for the photos, the pack in a zip archive (not
  * used here) and the tests' EGL surface library.
  */
@@ -66,6 +67,8 @@ public final class FullHostSession {
         Session.start(assets);
         expectState("rewardCount", "0", "start-up, before the first frame");
         expectCalls("start-up, before the first frame");
+        SoundCapture sound = SoundCapture.fromEnvironment();
+        check(sound != null, "the session is heard through VELVIRA_AUDIO_CAPTURE");
         frames(1);
         expectState("rewardCount", "1", "the first frame");
         expectState("screen", "LogoMediator", "the first frame");
@@ -73,6 +76,12 @@ public final class FullHostSession {
         seconds(1.5);
         expectState("screen", "StartScene", "after the logo's 1.5 s");
         expectCalls("the title screen");
+        // A silent logo, then the title's music (a fifth of full scale) in the last frame.
+        int frame = SoundCapture.FRAMES_PER_GAME_FRAME;
+        check(sound.frames() == 91 * frame, "one frame's sound a frame: " + sound.frames() + " frames");
+        check(sound.silent(0, 80 * frame), "the logo is silent");
+        double title = sound.level(90 * frame, 91 * frame);
+        check(title > 0.05, "the title's music is heard: level " + title);
         expectTitlePixels();
 
         tap(384, 132); // the start button
@@ -126,16 +135,22 @@ public final class FullHostSession {
         check(photos.list().length == 1, "one file for one capture: " + Arrays.asList(photos.list()));
         closePhotoScreen();
 
-        // The lifecycle: no frames while in the background.
+        // The lifecycle: no frames and no sound while in the background.
         String before = state().get("frames");
+        int heard = sound.frames();
+        check(sound.level(heard - 30 * frame, heard) > 0.02, "the room's music plays before the pause");
         GameEngine.nativePause();
         frames(10);
         expectState("frames", before, "in the background");
+        check(sound.silent(heard + frame, heard + 10 * frame), "nothing sounds in the background");
         GameEngine.nativeResume();
         frames(1);
         expectState("frames", String.valueOf(Long.parseLong(before) + 1), "back in the foreground");
         expectState("screen", "GameScene", "back in the foreground");
         expectCalls("the lifecycle");
+        seconds(0.5);
+        double back = sound.level(sound.frames() - 20 * frame, sound.frames());
+        check(back > 0.02, "the music goes on in the foreground: level " + back);
     }
 
     private static void openPhotoScreen() {

@@ -41,6 +41,11 @@ final class Session {
             GameEngine.nativeFrame(nextFrameTime());
     }
 
+    /** A frame with the last frame's time stamp: drawn, with no game time passing. */
+    static void sameFrameAgain() {
+        GameEngine.nativeFrame((hostFrames - 1) * SECOND_NANOS / FRAMES_PER_SECOND);
+    }
+
     static void seconds(double time) {
         frames((int) Math.round(time * FRAMES_PER_SECOND));
     }
@@ -48,6 +53,11 @@ final class Session {
     static void tap(float x, float y) {
         GameEngine.nativeTouch(GameEngine.TOUCH_DOWN, 0, x, HEIGHT - y);
         GameEngine.nativeTouch(GameEngine.TOUCH_UP, 0, x, HEIGHT - y);
+    }
+
+    /** One finger's `phase` at a point of the design. */
+    static void touch(int phase, float x, float y) {
+        GameEngine.nativeTouch(phase, 0, x, HEIGHT - y);
     }
 
     static Map<String, String> state() {
