@@ -86,12 +86,17 @@ void BM_DecodeThePack(benchmark::State& state) {
 BENCHMARK(BM_DecodeThePack)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A room's layouts loaded with none of their pictures cached yet: what its first visit spends on
-// the pictures its layouts name.
-void BM_FirstLoadOfARoomsLayouts(benchmark::State& state, std::vector<std::string> layouts) {
+// the pictures its layouts name. With `prefetched`, their pictures were decoded ahead (as the move
+// into the room does) and the main thread only takes them over.
+void loadRoomsLayouts(benchmark::State& state, std::vector<std::string> layouts, bool prefetched) {
     engine::FileUtils::getInstance().setAssetRoot(VELVIRA_ASSET_PACK_DIR);
     for (auto _ : state) {
         state.PauseTiming();
         engine::Director::getInstance().reset();
+        if (prefetched) {
+            engine::LayoutLoader::getInstance().prefetchPictures(layouts);
+            engine::Director::getInstance().getTextureCache().waitForPrefetched();
+        }
         state.ResumeTiming();
         for (const std::string& layout : layouts)
             if (!engine::LayoutLoader::getInstance().createNode(layout))
@@ -101,18 +106,27 @@ void BM_FirstLoadOfARoomsLayouts(benchmark::State& state, std::vector<std::strin
         static_cast<double>(engine::Director::getInstance().getTextureCache().size());
     engine::Director::getInstance().reset();
 }
-BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, title, {"BG_start.json", "start.json", "biaoti.json"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, skincare, {"BG_mask.json", "mask.json", "mask_UI.json"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, makeup, {"makeup.json", "makeup_UI1.json", "makeup_UI2.json"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, dressup,
-                  {"BG_dressup.json", "dressup.json", "dressup_UI1.json", "dressup_UI2.json", "player.json"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstLoadOfARoomsLayouts, magicwand,
-                  {"BG_mofabang.json", "mofabang.json", "mofabang_UI1.json"})
-    ->Unit(benchmark::kMillisecond);
+
+// BM_FirstLoadOfARoomsLayouts/ROOM and BM_LoadOfARoomsPrefetchedLayouts/ROOM.
+const bool roomLayoutBenchmarks = [] {
+    const std::pair<const char*, std::vector<std::string>> rooms[] = {
+        {"title", {"BG_start.json", "start.json", "biaoti.json"}},
+        {"skincare", {"BG_mask.json", "mask.json", "mask_UI.json"}},
+        {"makeup", {"makeup.json", "makeup_UI1.json", "makeup_UI2.json"}},
+        {"dressup",
+         {"BG_dressup.json", "dressup.json", "dressup_UI1.json", "dressup_UI2.json", "player.json"}},
+        {"magicwand", {"BG_mofabang.json", "mofabang.json", "mofabang_UI1.json"}},
+    };
+    for (const bool prefetched : {false, true})
+        for (const auto& [room, layouts] : rooms)
+            benchmark::RegisterBenchmark((std::string(prefetched ? "BM_LoadOfARoomsPrefetchedLayouts/"
+                                                                 : "BM_FirstLoadOfARoomsLayouts/") +
+                                          room)
+                                             .c_str(),
+                                         loadRoomsLayouts, layouts, prefetched)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // The photo's encoding and writing (on the main thread before the writer thread, on it now).
 void BM_PhotoEncodeAndWrite(benchmark::State& state) {

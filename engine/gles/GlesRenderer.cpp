@@ -368,6 +368,11 @@ void GlesRenderer::endOffscreen(Image& pixels) {
     }
     popTarget();
     endClipScope();
+    // Off-screen drawing outside any frame (a headless run's photo) counts as a frame of its own.
+    if (_targets.empty())
+        _textures.endFrame();
+    else
+        _textures.collect();
 }
 
 void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool intoSurface) {

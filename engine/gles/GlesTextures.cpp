@@ -37,7 +37,16 @@ std::size_t bytesOf(int width, int height) {
 
 } // namespace
 
-GlesTextures::GlesTextures() : _clock(steadySeconds) {}
+GlesTextures::GlesTextures() : _clock(steadySeconds) {
+    _endListener = Texture2D::addEndListener([this](std::uint64_t id) {
+        if (_entries.contains(id))
+            _ended.push_back(id);
+    });
+}
+
+GlesTextures::~GlesTextures() {
+    Texture2D::removeEndListener(_endListener);
+}
 
 void GlesTextures::setUnpackRows(bool canSkipRows) {
     _unpackRows = canSkipRows ? 1 : 0;
@@ -159,6 +168,15 @@ void GlesTextures::free(std::unordered_map<std::uint64_t, Entry>::iterator entry
 }
 
 void GlesTextures::endFrame() {
+    collect();
+    ++_frame;
+}
+
+void GlesTextures::collect() {
+    for (const std::uint64_t id : _ended)
+        if (const auto entry = _entries.find(id); entry != _entries.end())
+            free(entry);
+    _ended.clear();
     const double now = _clock();
     for (auto it = _entries.begin(); it != _entries.end();) {
         auto next = std::next(it);
@@ -178,10 +196,10 @@ void GlesTextures::endFrame() {
             free(_entries.find(id));
         }
     }
-    ++_frame;
 }
 
 void GlesTextures::release() {
+    _ended.clear();
     while (!_entries.empty())
         free(_entries.begin());
     _atlas.release();
@@ -189,6 +207,7 @@ void GlesTextures::release() {
 
 void GlesTextures::forget() {
     _entries.clear();
+    _ended.clear();
     _atlas.forget();
     _residentBytes = 0;
     if (!_unpackRowsSet)

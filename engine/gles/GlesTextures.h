@@ -17,8 +17,9 @@ class Texture2D;
 // The GL copies of the engine's textures, keyed by texture id. A texture whose pixels changed has only
 // what changed uploaded again (glTexSubImage2D), its rows taken in place where the driver can skip along
 // the picture's rows (GL_EXT_unpack_subimage) and packed first where it cannot (plain ES 2, WebGL 1).
-// The engine's textures do not announce their end, so a copy not drawn for a while is freed: after
-// kSecondsKept of the clock, or sooner, least recently drawn first, when the copies outgrow kBudgetBytes.
+// The copy of a texture that ends is freed after the frame or off-screen drawing in which it ended; a
+// copy not drawn for a while is freed too: after kSecondsKept of the clock, or sooner, least recently
+// drawn first, when the copies outgrow kBudgetBytes.
 // A freed copy is made again from the texture's own pixels when it is drawn next. Small pictures share
 // the pages of an atlas (GlesAtlas).
 class GlesTextures {
@@ -36,6 +37,7 @@ class GlesTextures {
     };
 
     GlesTextures();
+    ~GlesTextures();
     GlesTextures(const GlesTextures&) = delete;
     GlesTextures& operator=(const GlesTextures&) = delete;
 
@@ -46,8 +48,11 @@ class GlesTextures {
     // The copy a texture has when textureFor would change it (its pixels changed since it was made or last
     // uploaded, or its filter would change), else 0.
     GLuint textureChanges(const Texture2D& texture, bool unscaled) const;
-    // After a frame: frees the copies unused too long or beyond the budget.
+    // After a frame: frees the copies of textures that ended and those unused too long or beyond the
+    // budget.
     void endFrame();
+    // The same within a frame, keeping what the frame drew so far (after off-screen drawing inside it).
+    void collect();
     // Deletes every copy; the context they were made in must be current.
     void release();
     // Forgets every copy of a context that is gone, deleting nothing.
@@ -84,6 +89,8 @@ class GlesTextures {
     void free(std::unordered_map<std::uint64_t, Entry>::iterator entry);
 
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::vector<std::uint64_t> _ended; // ids of textures that ended since the last collect
+    int _endListener = 0;
     Clock _clock;
     std::uint64_t _frame = 1;
     GlesAtlas _atlas;

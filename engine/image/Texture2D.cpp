@@ -5,15 +5,35 @@
 #include "engine/image/Image.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 std::uint64_t nextTextureId = 1;
+
+std::vector<std::pair<int, Texture2D::EndListener>>& endListeners() {
+    // Never destroyed: textures may still end while the program's statics are torn down.
+    static auto* listeners = new std::vector<std::pair<int, Texture2D::EndListener>>();
+    return *listeners;
 }
+} // namespace
 
 Texture2D::Texture2D() : _id(nextTextureId++) {}
+
+Texture2D::~Texture2D() {
+    for (const auto& [number, listener] : endListeners())
+        listener(_id);
+}
+
+int Texture2D::addEndListener(EndListener listener) {
+    static int nextNumber = 1;
+    endListeners().emplace_back(nextNumber, std::move(listener));
+    return nextNumber++;
+}
+
+void Texture2D::removeEndListener(int listener) {
+    std::erase_if(endListeners(), [listener](const auto& entry) { return entry.first == listener; });
+}
 
 bool Texture2D::initWithImage(const Image* image) {
     if (!image || image->isEmpty())
@@ -41,6 +61,17 @@ bool Texture2D::initWithPixels(std::vector<std::uint8_t> rgba, int width, int he
     return true;
 }
 
+bool Texture2D::initWithPixels(std::vector<std::uint8_t> rgba, int width, int height, PictureCells cells) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return false;
+    _width = width;
+    _height = height;
+    _pixels = std::move(rgba);
+    _cells = std::move(cells);
+    markReplaced();
+    return true;
+}
+
 bool Texture2D::updateWithData(const std::uint8_t* rgba, int width, int height) {
     if (width != _width || height != _height)
         return initWithRawData(rgba, width, height);
@@ -50,10 +81,14 @@ bool Texture2D::updateWithData(const std::uint8_t* rgba, int width, int height) 
 }
 
 void Texture2D::replaceAll() {
+    markReplaced();
+    _cells.classify(_pixels.data(), _width, _height);
+}
+
+void Texture2D::markReplaced() {
     ++_version;
     _wholeVersion = _version;
     _changeCount = 0;
-    _cells.classify(_pixels.data(), _width, _height);
 }
 
 bool Texture2D::updateRegion(const std::uint8_t* rgba, const PixelRect& region) {
@@ -97,60 +132,79 @@ Texture2D* TextureCache::getTextureForKey(const std::string& file) const {
     return nullptr;
 }
 
-void TextureCache::preload(const std::vector<std::string>& files) {
-    _preloaded.clear();
+namespace {
+
+// The RGBA bytes a PNG file decodes to, from its header; 0 when it has none.
+std::uint64_t pngPixelBytes(const std::vector<std::uint8_t>& file) {
+    if (file.size() < 24)
+        return 0;
+    auto word = [&](std::size_t at) {
+        return static_cast<std::uint64_t>(file[at]) << 24 | static_cast<std::uint64_t>(file[at + 1]) << 16 |
+               static_cast<std::uint64_t>(file[at + 2]) << 8 | file[at + 3];
+    };
+    return word(16) * word(20) * 4;
+}
+
+} // namespace
+
+void TextureCache::queue(const std::vector<std::string>& files) {
     FileUtils& assets = FileUtils::getInstance();
-    std::vector<std::vector<std::uint8_t>> bytes;
+    std::uint64_t used = pictureBytes() + _decoding->heldBytes();
     for (const std::string& file : files) {
-        if (getTextureForKey(file) || findPreloaded(file) != _preloaded.end())
+        if (getTextureForKey(file) || _decoding->has(file))
             continue;
-        std::string path = assets.fullPathForFilename(file);
+        const std::string path = assets.fullPathForFilename(file);
         if (path.empty())
             continue; // addImage tells
-        bytes.push_back(assets.getDataFromFile(path));
-        _preloaded.push_back({file, std::move(path), {}});
+        std::vector<std::uint8_t> bytes = assets.getDataFromFile(path);
+        const std::uint64_t pixelBytes = pngPixelBytes(bytes);
+        if (pixelBytes == 0 || used + pixelBytes > _budget)
+            continue; // addImage decodes it, or tells why not
+        used += pixelBytes;
+        _decoding->add(file, std::move(bytes), _budget - std::min(_budget, pictureBytes()), pixelBytes);
     }
-    if (_preloaded.size() < 2) {
-        _preloaded.clear(); // nothing to share out
-        return;
-    }
-    // The budget is checked again as each is taken over.
-    const std::uint64_t budget = _budget - std::min(_budget, pictureBytes());
-    const std::size_t shares = std::min(_preloaded.size(), kPreloadThreads);
-    auto decodeShare = [this, &bytes, budget, shares](std::size_t share) {
-        for (std::size_t i = share; i < bytes.size(); i += shares)
-            _preloaded[i].picture = decodePng(bytes[i], budget);
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t share = 1; share < shares; ++share)
-        workers.emplace_back(decodeShare, share);
-    decodeShare(0);
-    for (std::thread& worker : workers)
-        worker.join();
 }
 
-std::vector<TextureCache::Preloaded>::iterator TextureCache::findPreloaded(const std::string& file) {
-    return std::find_if(_preloaded.begin(), _preloaded.end(),
-                        [&](const Preloaded& entry) { return entry.file == file; });
+void TextureCache::prefetch(const std::vector<std::string>& files) {
+    _decoding->keepOnly(files);
+    queue(files);
 }
 
-bool TextureCache::takePreloaded(const std::string& file, Texture2D*& texture) {
-    const auto found = findPreloaded(file);
-    if (found == _preloaded.end())
+void TextureCache::preload(const std::vector<std::string>& files) {
+    queue(files);
+    _decoding->waitFor(files);
+}
+
+void TextureCache::waitForPrefetched() {
+    _decoding->waitUntilIdle();
+}
+
+std::size_t TextureCache::prefetchedCount() const {
+    return _decoding->size();
+}
+
+std::uint64_t TextureCache::prefetchedBytes() const {
+    return _decoding->heldBytes();
+}
+
+bool TextureCache::takePrefetched(const std::string& file, Texture2D*& texture) {
+    std::optional<PictureDecodeQueue::Decoded> decoded = _decoding->take(file);
+    if (!decoded)
         return false;
-    Preloaded entry = std::move(*found);
-    _preloaded.erase(found);
-    DecodedPicture& picture = entry.picture;
+    DecodedPicture& picture = decoded->picture;
     const std::uint64_t bytes = static_cast<std::uint64_t>(picture.width) * picture.height * 4;
     if (picture.overBudget || pictureBytes() + bytes > _budget)
         return false; // decoded again, within what is left once unused pictures are dropped
     texture = nullptr;
     if (!picture.error.empty()) {
-        Log::warning("image", "cannot decode picture \"" + entry.path + "\": " + picture.error);
+        Log::warning("image", "cannot decode picture \"" +
+                                  FileUtils::getInstance().fullPathForFilename(file) +
+                                  "\": " + picture.error);
         return true;
     }
     texture = new Texture2D();
-    texture->initWithPixels(std::move(picture.rgba), picture.width, picture.height);
+    texture->initWithPixels(std::move(picture.rgba), picture.width, picture.height,
+                            std::move(decoded->cells));
     texture->setFileName(file);
     _textures.emplace_back(file, texture);
     return true;
@@ -159,7 +213,7 @@ bool TextureCache::takePreloaded(const std::string& file, Texture2D*& texture) {
 Texture2D* TextureCache::addImage(const std::string& file) {
     if (Texture2D* cached = getTextureForKey(file))
         return cached;
-    if (Texture2D* preloaded = nullptr; takePreloaded(file, preloaded))
+    if (Texture2D* preloaded = nullptr; takePrefetched(file, preloaded))
         return preloaded;
     Image image;
     bool overBudget = false;
@@ -196,7 +250,7 @@ void TextureCache::dropUnused() {
 }
 
 void TextureCache::removeAllTextures() {
-    _preloaded.clear();
+    _decoding->clear();
     for (auto& [name, texture] : _textures)
         texture->release();
     _textures.clear();

@@ -3,11 +3,14 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/image/PictureCells.h"
+#include "engine/image/PictureDecodeQueue.h"
 #include "engine/image/PixelRect.h"
 #include "engine/image/PngCodec.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,21 @@ class Image;
 // version changes, uploads again what changed since the version it holds.
 class Texture2D : public Ref {
   public:
+    // Told of the id of each texture as it ends, so that a drawing backend can free its copy. Only
+    // the engine's main thread makes and ends textures.
+    using EndListener = std::function<void(std::uint64_t id)>;
+
     Texture2D();
+    ~Texture2D() override;
+    // A number for removeEndListener.
+    static int addEndListener(EndListener listener);
+    static void removeEndListener(int listener);
     bool initWithImage(const Image* image);
     bool initWithRawData(const std::uint8_t* rgba, int width, int height);
     // Takes over a buffer of width * height RGBA pixels, without a copy.
     bool initWithPixels(std::vector<std::uint8_t> rgba, int width, int height);
+    // The same with the cells of those pixels already classified (on a decoding thread).
+    bool initWithPixels(std::vector<std::uint8_t> rgba, int width, int height, PictureCells cells);
     // Same size: the pixels are replaced in place, no reallocation.
     bool updateWithData(const std::uint8_t* rgba, int width, int height);
     // Copies only `region` (clipped to the texture) from `rgba`, a picture of the texture's size.
@@ -58,6 +71,7 @@ class Texture2D : public Ref {
     static constexpr std::size_t kChangesKept = 8;
 
     void replaceAll();
+    void markReplaced();
 
     std::vector<std::uint8_t> _pixels;
     int _width = 0;
@@ -83,11 +97,21 @@ class TextureCache {
     // in the budget.
     Texture2D* addImage(const std::string& file);
     Texture2D* getTextureForKey(const std::string& file) const;
-    // Decodes the pictures of `files` not cached yet on a few threads at once (the files are read
-    // here, on the calling thread), so that addImage of each only takes the pixels over: a layout's
-    // pictures cost the time of the largest share instead of the sum. Those addImage does not take
-    // are dropped at the next call.
+    // Starts decoding the pictures of `files` not cached yet on the cache's threads and returns at
+    // once (the files are read here, on the calling thread); addImage of one of them then only takes
+    // its pixels over, waiting for them if they are not ready. Pictures that would take the cached and
+    // the prefetched ones past the budget are left to addImage. Prefetched pictures not named again
+    // are dropped: each call names all that is wanted next (a room's pictures).
+    void prefetch(const std::vector<std::string>& files);
+    // Decodes the pictures of `files` not cached yet on the cache's threads and this one together and
+    // returns once they are ready: a layout's pictures cost the time of the largest share instead of
+    // the sum. What is prefetched already stays.
     void preload(const std::vector<std::string>& files);
+    // Returns once every prefetched picture is decoded.
+    void waitForPrefetched();
+    // Prefetched pictures not taken yet, and what they are counted for against the budget.
+    std::size_t prefetchedCount() const;
+    std::uint64_t prefetchedBytes() const;
     void removeAllTextures();
     std::size_t size() const { return _textures.size(); }
     void setPictureBudget(std::uint64_t bytes) { _budget = bytes; }
@@ -95,22 +119,18 @@ class TextureCache {
     std::uint64_t pictureBytes() const;
 
   private:
-    static constexpr std::size_t kPreloadThreads = 4;
+    static constexpr std::size_t kDecodeThreads = 4;
 
     // Drops the textures only the cache holds.
     void dropUnused();
-    struct Preloaded {
-        std::string file;
-        std::string path;
-        DecodedPicture picture;
-    };
-    std::vector<Preloaded>::iterator findPreloaded(const std::string& file);
-    // True when preload() decoded `file` and it fits in the budget: `texture` is then its texture,
-    // now cached, or null when it could not be decoded (told here).
-    bool takePreloaded(const std::string& file, Texture2D*& texture);
+    // Queues those of `files` not cached nor queued yet that fit in the budget.
+    void queue(const std::vector<std::string>& files);
+    // True when `file` was queued and it fits in the budget: `texture` is then its texture, now
+    // cached, or null when it could not be decoded (told here).
+    bool takePrefetched(const std::string& file, Texture2D*& texture);
 
     std::vector<std::pair<std::string, Texture2D*>> _textures;
-    std::vector<Preloaded> _preloaded; // decoded, not yet taken
+    std::unique_ptr<PictureDecodeQueue> _decoding = std::make_unique<PictureDecodeQueue>(kDecodeThreads);
     std::uint64_t _budget = kDefaultPictureBudget;
 };
 

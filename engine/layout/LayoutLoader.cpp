@@ -17,6 +17,14 @@ void collectPictures(const LayoutNodeDescription& node, std::vector<std::string>
         collectPictures(child, pictures);
 }
 
+// The layout's pictures are decoded together, on a few threads, before its sprites take them.
+Node* build(const LayoutNodeDescription& description, const std::string& source) {
+    std::vector<std::string> pictures;
+    collectPictures(description, pictures);
+    Director::getInstance().getTextureCache().preload(pictures);
+    return buildLayout(description, source);
+}
+
 } // namespace
 
 LayoutLoader& LayoutLoader::getInstance() {
@@ -24,15 +32,42 @@ LayoutLoader& LayoutLoader::getInstance() {
     return instance;
 }
 
-Node* LayoutLoader::createNode(const std::string& file) {
+std::optional<LayoutNodeDescription> LayoutLoader::describe(const std::string& file, std::string& path) {
     FileUtils& files = FileUtils::getInstance();
-    std::string path = files.fullPathForFilename(file);
+    path = files.fullPathForFilename(file);
     if (path.empty()) {
         Log::error("layout", "missing layout \"" + file + "\" (no file of that stem under \"" +
                                  files.getAssetRoot() + "\")");
-        return nullptr;
+        return std::nullopt;
     }
-    return createNodeFromString(files.getStringFromFile(path), path);
+    std::string error;
+    std::optional<LayoutNodeDescription> description =
+        parseLayout(files.getStringFromFile(path), path, error);
+    if (!description)
+        Log::error("layout", error);
+    return description;
+}
+
+Node* LayoutLoader::createNode(const std::string& file) {
+    std::string path;
+    std::optional<LayoutNodeDescription> description = describe(file, path);
+    return description ? build(*description, path) : nullptr;
+}
+
+std::vector<std::string> LayoutLoader::picturesOf(const std::string& file) {
+    std::string path;
+    std::vector<std::string> pictures;
+    if (std::optional<LayoutNodeDescription> description = describe(file, path))
+        collectPictures(*description, pictures);
+    return pictures;
+}
+
+void LayoutLoader::prefetchPictures(const std::vector<std::string>& layouts) {
+    std::vector<std::string> pictures;
+    for (const std::string& layout : layouts)
+        for (std::string& picture : picturesOf(layout))
+            pictures.push_back(std::move(picture));
+    Director::getInstance().getTextureCache().prefetch(pictures);
 }
 
 Node* LayoutLoader::createNodeFromString(const std::string& text, const std::string& source) {
@@ -42,11 +77,7 @@ Node* LayoutLoader::createNodeFromString(const std::string& text, const std::str
         Log::error("layout", error);
         return nullptr;
     }
-    // The layout's pictures are decoded together, on a few threads, before its sprites take them.
-    std::vector<std::string> pictures;
-    collectPictures(*description, pictures);
-    Director::getInstance().getTextureCache().preload(pictures);
-    return buildLayout(*description, source);
+    return build(*description, source);
 }
 
 } // namespace engine

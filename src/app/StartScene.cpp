@@ -14,6 +14,7 @@
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuLayer.h"
+#include "scenes/RoomPictures.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LayerListeners.h"
 
@@ -185,6 +186,7 @@ void StartScene::onKeyReleased(KeyCode code, Event*) {
 }
 
 void StartScene::setLoading(Node* parent, houseType house) {
+    prefetchRoomPictures(house);
     Size win = Director::getInstance().getWinSize();
     Sprite* loading = Sprite::create("loading.png");
     loading->setPosition(win.width * 0.5f, win.height * 0.5f);

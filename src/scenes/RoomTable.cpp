@@ -11,6 +11,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/HouseIndex.h"
 #include "scenes/MenuLayer.h"
+#include "scenes/RoomPictures.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ void addMaskRoom(GameScene* scene, bool isrefresh) {
 }
 void maskNext(GameScene*, MenuLayer* menu) {
     ADManager::hideBanner();
+    prefetchRoomPictures(HOUSE_MAKEUP);
     menu->whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP),
                                      FadeOut::create(1.0f), RemoveSelf::create()));
 }
@@ -51,12 +53,14 @@ void makeupLeave() {
         MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
 }
 void makeupNext(GameScene*, MenuLayer* menu) {
+    prefetchRoomPictures(HOUSE_DRESSUP);
     menu->whiteFade(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { makeupLeave(); }),
                                      DelayTime::create(0.2f), CallFunc::create([menu] { menu->callback(); }),
                                      FadeOut::create(1.0f), RemoveSelf::create()));
 }
 void makeupPrevious(GameScene*, MenuLayer* menu) {
     ADManager::hideBanner();
+    prefetchRoomPictures(HOUSE_MASK);
     menu->whiteFade(Sequence::create(replaceWithRoom(HOUSE_MASK), FadeOut::create(1.0f)));
 }
 bool makeupListClick(Sprite* picture, int num) {
@@ -81,6 +85,7 @@ void dressupNext(GameScene* scene, MenuLayer*) {
 }
 void dressupPrevious(GameScene*, MenuLayer* menu) {
     ADManager::hideBanner();
+    prefetchRoomPictures(HOUSE_MAKEUP);
     menu->whiteFade(Sequence::create(replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f)));
 }
 bool dressupListClick(Sprite* picture, int num) {

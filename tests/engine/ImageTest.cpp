@@ -316,3 +316,64 @@ TEST_F(ImageTest, PicturesDecodedAheadAreTakenOverByTheCache) {
     EXPECT_LE(tight.pictureBytes(), 8u * 5 * 4 + 10 * 5 * 4);
     a->release();
 }
+
+// Each prefetch names all that is wanted next: what an earlier one decoded and nothing took is
+// dropped, and what would take the cache past its budget is left to addImage.
+TEST_F(ImageTest, APrefetchDropsWhatTheLastOneDecodedAndStaysWithinTheBudget) {
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        Image* image = pattern(8 + name[0] - 'a', 5);
+        ASSERT_TRUE(image->saveToFile(folder.file(name)));
+        image->release();
+    }
+    TextureCache cache;
+    cache.setPictureBudget(8 * 5 * 4 + 10 * 5 * 4); // a and c, not all three
+    cache.prefetch({"a.png", "b.png", "c.png", "nowhere.png"});
+    cache.waitForPrefetched();
+    EXPECT_EQ(cache.prefetchedCount(), 2u); // a and b; c would not fit beside them
+    EXPECT_EQ(cache.prefetchedBytes(), 8u * 5 * 4 + 9u * 5 * 4);
+
+    cache.prefetch({"b.png", "c.png"});
+    cache.waitForPrefetched();
+    EXPECT_EQ(cache.prefetchedCount(), 1u) << "a is dropped; c still does not fit beside b";
+    std::filesystem::remove(folder.file("b.png"));
+    Texture2D* b = cache.addImage("b.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getPixelsWide(), 9);
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+
+    cache.prefetch({"a.png"});
+    std::filesystem::remove(folder.file("a.png"));
+    cache.prefetch({});
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+    EXPECT_EQ(cache.addImage("a.png"), nullptr) << "dropped, so read again";
+    EXPECT_TRUE(sawWarningAbout("a.png"));
+}
+
+// A texture made from prefetched pixels knows its transparent and opaque parts as one made here does.
+TEST_F(ImageTest, APrefetchedTextureKnowsItsCellsAsOneDecodedHere) {
+    auto* image = new Image();
+    image->initWithSize(40, 20); // transparent, with an opaque block in its first cells
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            image->getData()[(y * 40 + x) * 4 + 3] = 255;
+    ASSERT_TRUE(image->saveToFile(folder.file("cells.png")));
+    image->release();
+    TextureCache here;
+    Texture2D* decodedHere = here.addImage("cells.png");
+    TextureCache ahead;
+    ahead.prefetch({"cells.png"});
+    ahead.waitForPrefetched();
+    Texture2D* prefetched = ahead.addImage("cells.png");
+    ASSERT_NE(decodedHere, nullptr);
+    ASSERT_NE(prefetched, nullptr);
+    EXPECT_EQ(prefetched->getPixels(), decodedHere->getPixels());
+    const PictureCells& expected = decodedHere->getCells();
+    const PictureCells& cells = prefetched->getCells();
+    ASSERT_EQ(cells.columns(), expected.columns());
+    ASSERT_EQ(cells.rows(), expected.rows());
+    for (int row = 0; row < cells.rows(); ++row)
+        for (int column = 0; column < cells.columns(); ++column)
+            EXPECT_EQ(cells.at(column, row), expected.at(column, row)) << column << ", " << row;
+    EXPECT_EQ(cells.shownTexels(), expected.shownTexels());
+    EXPECT_NE(cells.at(0, 0), CellCover::Transparent);
+}

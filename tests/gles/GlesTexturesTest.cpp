@@ -1,5 +1,6 @@
 #include "GlesFixture.h"
 
+#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
 
 using engine::Color4B;
@@ -108,6 +109,74 @@ TEST_F(GlesFixture, ATextureUnusedForAWhileIsFreedAndMadeAgainFromItsPixels) {
     EXPECT_EQ(renderer->getTextures().lastUpload(), PixelRect::whole(1, 2));
     EXPECT_EQ(pixelAt(frame, 0, 6), (Color4B{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(frame, 0, 7), (Color4B{0, 255, 0, 255}));
+}
+
+namespace {
+
+// Drawing into a frame, or only into an off-screen picture as a headless run's photo does.
+void drawOnce(GlesFixture& fixture, bool offscreen, const engine::Texture2D* picture) {
+    if (offscreen) {
+        fixture.renderer->beginOffscreen(GlesFixture::kSize, GlesFixture::kSize);
+        if (picture)
+            fixture.draw(*picture, 0, 0);
+        engine::Image pixels;
+        fixture.renderer->endOffscreen(pixels);
+    } else {
+        fixture.beginFrame();
+        if (picture)
+            fixture.draw(*picture, 0, 0);
+        fixture.endFrame();
+    }
+}
+
+struct EndedCase {
+    const char* name;
+    int width;
+    bool offscreen;
+};
+
+class GlesEndedTextureTest : public GlesFixture, public ::testing::WithParamInterface<EndedCase> {};
+
+} // namespace
+
+// The copy of a texture that ends is freed once the drawing it ended during is over, whatever the clock
+// says: in a page of the atlas or a texture of its own, after a frame or after off-screen drawing alone.
+TEST_P(GlesEndedTextureTest, TheCopyOfATextureThatEndsIsFreed) {
+    const EndedCase& c = GetParam();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * 4 * 4, 255);
+    auto* picture = new engine::Texture2D();
+    ASSERT_TRUE(picture->initWithRawData(rgba.data(), c.width, 4));
+    drawOnce(*this, c.offscreen, picture);
+    EXPECT_EQ(renderer->getTextures().size(), 1u);
+    picture->release();
+    EXPECT_EQ(renderer->getTextures().size(), 1u) << "freed while drawing";
+    drawOnce(*this, c.offscreen, nullptr);
+    EXPECT_EQ(renderer->getTextures().size(), 0u);
+    if (!engine::GlesAtlas::takes(c.width, 4)) {
+        EXPECT_EQ(renderer->getTextures().residentBytes(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagesAndOwnTextures, GlesEndedTextureTest,
+    ::testing::Values(EndedCase{"InAPageAfterAFrame", 4, false}, EndedCase{"InAPageAfterOffScreen", 4, true},
+                      EndedCase{"OfItsOwnAfterAFrame", engine::GlesAtlas::kMostSide + 44, false},
+                      EndedCase{"OfItsOwnAfterOffScreen", engine::GlesAtlas::kMostSide + 44, true}),
+    [](const ::testing::TestParamInfo<EndedCase>& info) { return std::string(info.param.name); });
+
+// A headless run draws no frame between its photos: textures they no longer draw expire all the same.
+TEST_F(GlesFixture, ATextureUnusedForAWhileIsFreedWhenOnlyOffScreenPicturesAreDrawn) {
+    double now = 0;
+    renderer->getTextures().setClock([&now] { return now; });
+    engine::Texture2D* picture = plain(2, 2, {255, 0, 0, 255});
+    drawOnce(*this, true, picture);
+    EXPECT_EQ(renderer->getTextures().size(), 1u);
+    now += engine::GlesTextures::kSecondsKept / 2;
+    drawOnce(*this, true, nullptr);
+    EXPECT_EQ(renderer->getTextures().size(), 1u) << "freed too soon";
+    now += engine::GlesTextures::kSecondsKept;
+    drawOnce(*this, true, nullptr);
+    EXPECT_EQ(renderer->getTextures().size(), 0u);
 }
 
 TEST_F(GlesFixture, QuadsSharingATextureAndABlendGoOutInOneDrawCall) {

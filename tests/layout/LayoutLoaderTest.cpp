@@ -271,3 +271,34 @@ TEST_F(LayoutLoaderTest, MissingPictureOrParticleFileWarnsAndKeepsTheNode) {
     for (const LogLine& line : Log::lines())
         EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
+
+// A layout's pictures are read without building it, and asked for ahead they are decoded by the time
+// the layout is built, which then only takes them over.
+TEST_F(LayoutLoaderTest, ALayoutsPicturesAreFoundAndDecodedAheadWithoutBuildingIt) {
+    assets.writePicture("bg.png", 6, 4);
+    assets.writePicture("hand.png", 3, 2);
+    assets.write("room.json", R"({"type": "node", "children": [
+        {"type": "sprite", "picture": "bg.png"},
+        {"type": "node", "children": [{"type": "sprite", "name": "hand", "picture": "hand.png"}]}]})");
+    EXPECT_EQ(LayoutLoader::getInstance().picturesOf("room.csb"),
+              (std::vector<std::string>{"bg.png", "hand.png"}));
+    EXPECT_TRUE(LayoutLoader::getInstance().picturesOf("nowhere.csb").empty());
+    ASSERT_NE(lastLine(), nullptr);
+    EXPECT_EQ(lastLine()->text.rfind("missing layout \"nowhere.csb\"", 0), 0u) << lastLine()->text;
+
+    TextureCache& cache = Director::getInstance().getTextureCache();
+    LayoutLoader::getInstance().prefetchPictures({"room.csb", "nowhere.csb"});
+    cache.waitForPrefetched();
+    EXPECT_EQ(cache.size(), 0u) << "nothing is cached before it is built";
+    EXPECT_EQ(cache.prefetchedCount(), 2u);
+    EXPECT_EQ(cache.prefetchedBytes(), (6u * 4 + 3u * 2) * 4);
+    std::filesystem::remove(assets.write("bg.png", ""));
+    std::filesystem::remove(assets.write("hand.png", "")); // what is built now was decoded ahead
+    Node* root = LayoutLoader::getInstance().createNode("room.csb");
+    ASSERT_NE(root, nullptr);
+    auto* hand = nodeCast<Sprite>(root->getChildren().at(1)->getChildByName("hand"));
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->getTexture(), nullptr);
+    EXPECT_EQ(hand->getContentSize(), Size(3, 2));
+    EXPECT_EQ(cache.prefetchedCount(), 0u);
+}
