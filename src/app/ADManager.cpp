@@ -4,15 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/host/NativeBridge.h"
 #include "engine/image/PictureFileWriter.h"
-#include "rooms/dressup/DressUpMediator.h"
-#include "rooms/makeup/MakeUpMediator.h"
-#include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
 
 using namespace engine;
 
 bool ADManager::_isRewardCacheDone = false;
 int ADManager::rewardCount = 0;
+void (*ADManager::bannerShown)(float) = nullptr;
+void (*ADManager::rewardsCached)() = nullptr;
 static const GameStatics::Join joinAds([] {
     ADManager::_isRewardCacheDone = false;
     ADManager::rewardCount = 0;
@@ -55,9 +54,8 @@ void ADManager::showRewardInterstial() {
 
 void ADManager::bannerCallBack() {
     float offset = GameOther::getWindowSmallScale() * -100.0f;
-    GameScene::menuOffY = offset;
-    if (GameScene::gameScene)
-        GameScene::gameScene->moveMenuTo(offset);
+    if (bannerShown)
+        bannerShown(offset);
 }
 
 void ADManager::cacheRewardDone(bool done, int count) {
@@ -66,9 +64,8 @@ void ADManager::cacheRewardDone(bool done, int count) {
         Log::debug("ADManager", formatString("_isRewardCacheDone = true :%d", count));
         _isRewardCacheDone = true;
         // The room on stage puts badges back on what is still locked.
-        MakeUpMediator::addRewardIcon();
-        MakeUpMediator::listRewardIconRefresh();
-        DressUpMediator::listRewardIconRefresh();
+        if (rewardsCached)
+            rewardsCached();
     } else {
         Log::debug("ADManager", "_isRewardCacheDone = false");
         _isRewardCacheDone = false;

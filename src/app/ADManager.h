@@ -19,6 +19,11 @@ class ADManager {
 
     static bool getCacheRewardState();
 
+    // Where the call-backs reach the game above (the play scene sets them): the banner's offset for the
+    // menu, and reward videos ready for the open room's badges. Null: nobody listens.
+    static void (*bannerShown)(float menuOffset);
+    static void (*rewardsCached)();
+
     static bool _isRewardCacheDone;
     static int rewardCount;
 

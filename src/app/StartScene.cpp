@@ -13,6 +13,7 @@
 #include "paint/KeptPaint.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/MenuLayer.h"
 #include "scenes/RoomPictures.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LayerListeners.h"
@@ -25,6 +26,12 @@ static const GameStatics::Join joinStartScene([] {
     StartScene::_isNoStart = false;
     StartScene::isSound = true;
 });
+// The play scenes' menu goes home to the title screen and turns its sound switch.
+[[maybe_unused]] static const bool menuHooked = [] {
+    MenuLayer::homeScene = [] { return StartScene::createScene(true); };
+    MenuLayer::soundSwitch = &StartScene::isSound;
+    return true;
+}();
 
 namespace {
 

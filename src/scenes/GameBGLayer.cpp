@@ -3,6 +3,7 @@
 #include "app/GameStatics.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/HouseIndex.h"
+#include "scenes/RoomTable.h"
 #include "toolkit/LayerListeners.h"
 
 using namespace engine;
@@ -31,25 +32,10 @@ GameBGLayer::~GameBGLayer() {
 bool GameBGLayer::init() {
     if (!Layer::init())
         return false;
-    const char* file = nullptr;
-    switch (_houseIndex) {
-    case HOUSE_MAKEUP:
-    case HOUSE_MASK:
-        file = "BG_mask.csb";
-        break;
-    case HOUSE_DRESSUP:
-    case HOUSE_SHOW:
-        file = "BG_dressup.csb";
-        break;
-    case HOUSE_MOFABANG:
-        file = "BG_mofabang.csb";
-        break;
-    default:
-        break;
-    }
-    if (file)
-        addChild(GameReaderManager::getNodeReaderFile(file, "center", 1));
-    if (_houseIndex == HOUSE_DRESSUP || _houseIndex == HOUSE_SHOW) {
+    const RoomRow& room = roomRow(_houseIndex);
+    if (room.background)
+        addChild(GameReaderManager::getNodeReaderFile(room.background, "center", 1));
+    if (room.showBackground) {
         if (Node* show = GameReaderManager::getNodeReaderFile("BG_show.csb", "center", 1)) {
             addChild(show);
             show->setTag(100);

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
+#include "scenes/RoomTable.h"
 
 using namespace engine;
 
@@ -22,23 +23,13 @@ GameMain::~GameMain() {
 bool GameMain::init() {
     if (!Layer::init())
         return false;
-    switch (GameScene::_houseIndex) {
-    case HOUSE_MASK:
-        _girlNode = GameReaderManager::getNodeReaderFile("mask.csb", "center", 0);
-        break;
-    case HOUSE_MAKEUP:
-        _girlNode = GameReaderManager::getNodeReaderFile("makeup.csb", "center", 0);
-        break;
-    case HOUSE_DRESSUP:
-        _girlNode = GameReaderManager::getNodeReaderFile("dressup.csb", "center", 1);
-        break;
-    default:
-        break;
-    }
+    const RoomRow& room = roomRow(GameScene::_houseIndex);
+    if (room.girlFile)
+        _girlNode = GameReaderManager::getNodeReaderFile(room.girlFile, "center", room.girlPlacing);
     if (_girlNode) {
         addChild(_girlNode);
-        if (GameScene::_houseIndex == HOUSE_DRESSUP)
-            girlAnimation(GameReaderManager::getNodeFromParent(_girlNode, "girl_kb_dressup"));
+        if (room.wings)
+            girlAnimation(GameReaderManager::getNodeFromParent(_girlNode, room.wings));
     }
     gameMainInstance = this;
     return true;

@@ -13,7 +13,8 @@
 #include "scenes/GameBGLayer.h"
 #include "scenes/GameMain.h"
 #include "scenes/MenuLayer.h"
-#include "scenes/RoomMediators.h"
+#include "scenes/PlaySceneHost.h"
+#include "scenes/RoomTable.h"
 #include "scenes/WhiteLayer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LayerListeners.h"
@@ -32,6 +33,8 @@ static const GameStatics::Join joinGameScene([] {
     GameScene::gameScene = nullptr;
     GameScene::menuOffY = 0.0f;
 });
+
+[[maybe_unused]] static const bool hooksInstalled = (installPlaySceneHooks(), true);
 
 namespace {
 constexpr int kWhiteLayerTag = 1001;
@@ -86,8 +89,10 @@ void GameScene::initRoomContent() {
     gameMediator = GameMain::create();
     addChild(gameMediator);
 
-    RoomFlags flags = addRoomMediator(this, _houseIndex, isrefresh);
-    if (_houseIndex == HOUSE_DRESSUP) {
+    const RoomRow& room = roomRow(_houseIndex);
+    if (room.addMediator)
+        room.addMediator(this, isrefresh);
+    if (room.girlSways) {
         Node* girl = GameMain::gameMainInstance->_girlNode;
         if (_girlPos == Vec2(0, 0) && girl)
             _girlPos = girl->getPosition();
@@ -95,9 +100,9 @@ void GameScene::initRoomContent() {
         gameMediator->runAction(RepeatForever::create(Sequence::create(
             MoveBy::create(1.5f, Vec2(0, -40.0f * s)), MoveBy::create(1.5f, Vec2(0, 40.0f * s)))));
     }
-    createMenuLayer(flags.prev, flags.next);
-    if (_houseIndex == HOUSE_MOFABANG && MenuLayer::_backMenuSprite)
-        MenuLayer::_backMenuSprite->setTexture("anniu11.png");
+    createMenuLayer(room.prev, room.next);
+    if (room.prevPicture && MenuLayer::_backMenuSprite)
+        MenuLayer::_backMenuSprite->setTexture(room.prevPicture);
     gameScene = this;
 }
 
@@ -140,7 +145,7 @@ void GameScene::onShowMidpoint() {
     _houseIndex = HOUSE_SHOW;
     if (Node* show = _bgLayer->getChildByTag(kShowBackgroundTag))
         show->setVisible(true);
-    showRoomWillStart(this);
+    roomRow(HOUSE_DRESSUP).showStarts();
     if (MenuLayer::backMenuSprite)
         MenuLayer::backMenuSprite->setVisible(false);
     if (MenuLayer::_backMenuSprite) {
@@ -168,7 +173,7 @@ void GameScene::onDressUpMidpoint() {
     _houseIndex = HOUSE_DRESSUP;
     if (Node* show = _bgLayer->getChildByTag(kShowBackgroundTag))
         show->setVisible(false);
-    showRoomDidEnd(this);
+    roomRow(HOUSE_DRESSUP).showEnds();
     if (GameMain::gameMainInstance && GameMain::gameMainInstance->_girlNode)
         GameMain::gameMainInstance->_girlNode->setPosition(_girlPos);
     if (MenuLayer::backMenuSprite)
@@ -185,11 +190,11 @@ void GameScene::onDressUpEnd() {
 void GameScene::enterStickRoom(int stickIndex) {
     Director::getInstance().replaceScene(
         TransitionSlideInR::create(1.0f, createScene(HOUSE_MOFABANG, false)));
-    storeStickIndex(stickIndex);
+    roomRow(HOUSE_MOFABANG).enterWith(stickIndex);
 }
 
 void GameScene::leaveStickRoom() {
     GameSoundManager::getInstance()->playBgSound("bg_makeup.mp3");
-    stickRoomWillLeave();
+    roomRow(HOUSE_MOFABANG).leave();
     Director::getInstance().replaceScene(TransitionSlideInL::create(1.0f, createScene(HOUSE_DRESSUP, false)));
 }

@@ -4,7 +4,6 @@
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
 #include "app/GameStatics.h"
-#include "app/StartScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
@@ -13,8 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/GameScene.h"
 #include "scenes/PrintScreen.h"
-#include "scenes/RoomMediators.h"
-#include "scenes/RoomPictures.h"
+#include "scenes/RoomTable.h"
 #include "scenes/WhiteLayer.h"
 #include "toolkit/GameOther.h"
 
@@ -31,6 +29,8 @@ Sprite* MenuLayer::photoMenuSprite = nullptr;
 Sprite* MenuLayer::starMenuSprite = nullptr;
 Sprite* MenuLayer::backMenuSprite = nullptr;
 Sprite* MenuLayer::_backMenuSprite = nullptr;
+Scene* (*MenuLayer::homeScene)() = nullptr;
+bool* MenuLayer::soundSwitch = nullptr;
 static const GameStatics::Join joinMenuLayer([] {
     for (Sprite** button :
          {&MenuLayer::XMenuSprite, &MenuLayer::_XMenuSprite, &MenuLayer::homeMenuSprite,
@@ -49,8 +49,14 @@ bool hits(Node* node, const Vec2& point) {
     return GameOther::getIsClickNode(node, point);
 }
 
+// The game's sound switch; the menu's own while no title screen shares one.
+bool& soundOn() {
+    static bool alone = true;
+    return MenuLayer::soundSwitch ? *MenuLayer::soundSwitch : alone;
+}
+
 const char* soundPicture() {
-    return StartScene::isSound ? "anniu5.png" : "anniu6.png";
+    return soundOn() ? "anniu5.png" : "anniu6.png";
 }
 
 } // namespace
@@ -155,7 +161,8 @@ bool MenuLayer::actOnOpenMenu(const Vec2& point) {
     if (hits(homeMenuSprite, point)) {
         GameOther::clearEffect();
         playButtonSound();
-        Director::getInstance().replaceScene(StartScene::createScene(true));
+        if (homeScene)
+            Director::getInstance().replaceScene(homeScene());
         GameSoundManager::getInstance()->stopAllEffect();
         return true;
     }
@@ -169,8 +176,8 @@ bool MenuLayer::actOnOpenMenu(const Vec2& point) {
         GameData::getInstance()->initData();
         GameSoundManager::getInstance()->stopAllAllEffect();
         playButtonSound();
-        if (GameScene::_houseIndex == HOUSE_SHOW)
-            GameScene::_houseIndex = HOUSE_DRESSUP;
+        if (int restart = roomRow(GameScene::_houseIndex).restartHouse; restart >= 0)
+            GameScene::_houseIndex = restart;
         Director::getInstance().replaceScene(GameScene::createScene(GameScene::_houseIndex, true));
         GameSoundManager::getInstance()->stopAllEffect();
         return true;
@@ -203,10 +210,11 @@ bool MenuLayer::actOnOpenMenu(const Vec2& point) {
 void MenuLayer::toggleSound() {
     playButtonSound();
     AudioEngine& audio = AudioEngine::getInstance();
-    float volume = StartScene::isSound ? 0.0f : 1.0f;
+    bool& sound = soundOn();
+    float volume = sound ? 0.0f : 1.0f;
     audio.setBackgroundMusicVolume(volume);
     audio.setEffectsVolume(volume);
-    StartScene::isSound = !StartScene::isSound;
+    sound = !sound;
     Vec2 position = soundMenuSprite->getPosition();
     soundMenuSprite->removeFromParent();
     soundMenuSprite = addButton(soundPicture(), GameOther::getWindowSmallScale());
@@ -266,62 +274,20 @@ void MenuLayer::whiteFade(FiniteTimeAction* steps) {
     white->runAction(Sequence::create(FadeTo::create(0.5f, 255), steps));
 }
 
-namespace {
-CallFunc* replaceWithRoom(int house) {
-    return CallFunc::create(
-        [house] { Director::getInstance().replaceScene(GameScene::createScene(house, false)); });
-}
-} // namespace
-
 void MenuLayer::backMenuFunc(Node* button) {
     float s = GameOther::getWindowSmallScale();
     button->runAction(ScaleTo::create(0.2f, static_cast<float>(static_cast<double>(s) * 0.9)));
     playButtonSound();
-    switch (GameScene::_houseIndex) {
-    case HOUSE_DRESSUP:
-        GameScene::gameScene->showRoom();
-        break;
-    case HOUSE_MASK:
-        ADManager::hideBanner();
-        prefetchRoomPictures(HOUSE_MAKEUP);
-        whiteFade(Sequence::create(DelayTime::create(0.2f), replaceWithRoom(HOUSE_MAKEUP),
-                                   FadeOut::create(1.0f), RemoveSelf::create()));
-        break;
-    case HOUSE_MAKEUP:
-        prefetchRoomPictures(HOUSE_DRESSUP);
-        whiteFade(Sequence::create(DelayTime::create(0.2f), CallFunc::create([] { makeupRoomWillLeave(); }),
-                                   DelayTime::create(0.2f), CallFunc::create([this] { callback(); }),
-                                   FadeOut::create(1.0f), RemoveSelf::create()));
-        break;
-    default:
-        break;
-    }
+    if (auto step = roomRow(GameScene::_houseIndex).nextStep)
+        step(GameScene::gameScene, this);
 }
 
 void MenuLayer::_backMenuFunc(Node* button) {
     float s = GameOther::getWindowSmallScale();
     button->runAction(ScaleTo::create(0.2f, static_cast<float>(static_cast<double>(s) * 0.9)));
     playButtonSound();
-    switch (GameScene::_houseIndex) {
-    case HOUSE_DRESSUP:
-        ADManager::hideBanner();
-        prefetchRoomPictures(HOUSE_MAKEUP);
-        whiteFade(Sequence::create(replaceWithRoom(HOUSE_MAKEUP), FadeOut::create(1.0f)));
-        break;
-    case HOUSE_MAKEUP:
-        ADManager::hideBanner();
-        prefetchRoomPictures(HOUSE_MASK);
-        whiteFade(Sequence::create(replaceWithRoom(HOUSE_MASK), FadeOut::create(1.0f)));
-        break;
-    case HOUSE_SHOW:
-        GameScene::gameScene->makeupRoom();
-        break;
-    case HOUSE_MOFABANG:
-        GameScene::gameScene->leaveStickRoom();
-        break;
-    default:
-        break;
-    }
+    if (auto step = roomRow(GameScene::_houseIndex).previousStep)
+        step(GameScene::gameScene, this);
 }
 
 void MenuLayer::callback() {

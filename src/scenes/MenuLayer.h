@@ -4,6 +4,7 @@
 
 namespace engine {
 class FiniteTimeAction;
+class Scene;
 class Sprite;
 } // namespace engine
 
@@ -27,6 +28,8 @@ class MenuLayer : public engine::Layer {
     void callback();
 
     bool isOpen() const { return homeMenuSprite != nullptr; }
+    // A white layer over the running scene that fades in and runs `steps` while the screen is white.
+    void whiteFade(engine::FiniteTimeAction* steps);
 
     static engine::Sprite* XMenuSprite;
     static engine::Sprite* _XMenuSprite;
@@ -38,13 +41,16 @@ class MenuLayer : public engine::Layer {
     static engine::Sprite* backMenuSprite;
     static engine::Sprite* _backMenuSprite;
 
+    // Set by the title screen, which stands above the play scenes: the scene the home button opens
+    // (null: the button only closes the menu) and the game's sound switch the menu turns.
+    static engine::Scene* (*homeScene)();
+    static bool* soundSwitch;
+
   private:
     void build(bool prev, bool next);
     bool actOnOpenMenu(const engine::Vec2& point);
     void openMenu();
     void toggleSound();
-    // A white layer over the running scene that fades in and runs `steps` while the screen is white.
-    void whiteFade(engine::FiniteTimeAction* steps);
     engine::Sprite* addButton(const char* picture, float scale);
 
     engine::Size _winSize;

@@ -10,7 +10,7 @@
 #include "scenes/GameMain.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuLayer.h"
-#include "scenes/RoomMediators.h"
+#include "scenes/RoomTable.h"
 
 using namespace engine;
 

@@ -7,10 +7,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "paint/DrawImageManager.h"
-#include "scenes/GameMain.h"
 #include "scenes/GameReaderManager.h"
-#include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomHost.h"
 #include "toolkit/ToolTable.h"
 
 using namespace engine;
@@ -167,11 +166,11 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
                    stroke->fillGaps, stroke->sound, touch);
         if (stroke->washesMask) {
             checkLemonVisible();
-            GameMain::closeGirlEyes();
+            RoomHost::get().closeGirlEyes();
         }
         return;
     }
-    Node* face = GameReaderManager::getNodeFromParent(GameMain::currentGirlNode(), "face_kongbai_makeup");
+    Node* face = GameReaderManager::getNodeFromParent(RoomHost::get().girlNode(), "face_kongbai_makeup");
     initTumo(GameReaderManager::getSpriteFromParent(face, stroke->sprite), stroke->initFile, drawFile.c_str(),
              stroke->type, stroke->radius, stroke->fillGaps, touch);
 }
@@ -179,10 +178,10 @@ void GameDropMediator::onMakeBegin(Touch* touch) {
 void GameDropMediator::initMianmo(const char* spriteName, const char* initFile, const char* drawFile,
                                   DRAWTYPE type, int radius, bool isAuto, const char* soundName,
                                   Touch* touch) {
-    startStroke(GameReaderManager::getSpriteFromParent(GameMain::currentGirlNode(), spriteName), initFile,
+    startStroke(GameReaderManager::getSpriteFromParent(RoomHost::get().girlNode(), spriteName), initFile,
                 drawFile, type, radius, isAuto, touch);
     GameSoundManager::getInstance()->playLoopEffect(soundName, true);
-    GameMain::closeGirlEyes();
+    RoomHost::get().closeGirlEyes();
 }
 
 void GameDropMediator::initTumo(Sprite* sprite, const char* initFile, const char* drawFile, DRAWTYPE type,
@@ -205,5 +204,5 @@ void GameDropMediator::yanhuaParticleEffect(Node* node, const Vec2& position, fl
 
 void GameDropMediator::setMenuLayerTouch(MenuLayer* menuLayer, Touch* touch) {
     if (menuLayer)
-        menuLayer->menuButton(touch, true, true, true);
+        RoomHost::get().menuButton(menuLayer, touch, true, true, true);
 }

@@ -42,6 +42,10 @@ class GameDropMediator : public GameMediator {
     static void yanhuaParticleEffect(engine::Node* node, const engine::Vec2& position, float divisor);
     static void setMenuLayerTouch(MenuLayer* menuLayer, engine::Touch* touch);
 
+    // The girl layout's root, which the play scene gives a room.
+    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
+    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
+
     // The dragged copy, or null.
     engine::Sprite* getDropIcon() const { return _dropIcon; }
 
@@ -58,4 +62,7 @@ class GameDropMediator : public GameMediator {
     engine::Node* _clickTargetNode = nullptr;
     engine::Node* _dropTargetNode = nullptr;
     int _pageMaxNum = 0;
+
+  private:
+    engine::Node* _readerUINode = nullptr;
 };

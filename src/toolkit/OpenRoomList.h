@@ -5,9 +5,9 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-// Hands a list entry's tap and pull-out drag to the room that is open: the makeup room first, then the
-// dress-up room, then the magic-wand room; only the first open one hears it. Outside those rooms
-// nothing happens. `picture` is the entry's picture (its child with tag 111), `num` its index.
+// Hands a list entry's tap and pull-out drag to the room that is open, through the play scene (the
+// room table says which rooms take them); outside those rooms nothing happens. `picture` is the entry's
+// picture (its child with tag 111), `num` its index.
 namespace OpenRoomList {
 
 void listClick(engine::Sprite* picture, int num);

@@ -1,22 +1,30 @@
 #include "toolkit/PagedRoomMediator.h"
 
 #include "engine/events/Touch.h"
-#include "scenes/GameScene.h"
-#include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/PageStrip.h"
+#include "toolkit/RoomHost.h"
 
 #include <cmath>
 
 using namespace engine;
 
-namespace {
-
-MenuLayer* sceneMenu() {
-    return GameScene::gameScene ? GameScene::gameScene->getMenuLayer() : nullptr;
+void PagedRoomMediator::initPages(Node* strip, int pageCount, Node* dots, PageStrip::DotSpacing spacing) {
+    setPageMaxNum(pageCount);
+    if (getPageMaxNum() == 1)
+        return;
+    PageStrip::runIntro(strip, pageCount, [this] { _isTouchEnabled = true; });
+    _pageIndex = 0;
+    _pageDots = dots;
+    addChild(_pageDots);
+    PageStrip::buildDots(_pageDots, getPageMaxNum(), spacing);
+    decodePageFlag();
 }
 
-} // namespace
+void PagedRoomMediator::decodePageFlag() {
+    if (getPageMaxNum() != 1 && _pageDots)
+        PageStrip::colourDots(_pageDots, _pageIndex);
+}
 
 void PagedRoomMediator::onTouchEnded(Touch* touch, Event*) {
     touchEnd(touch);
@@ -40,8 +48,9 @@ bool PagedRoomMediator::takeTouch(Touch* touch) {
 
 bool PagedRoomMediator::offerToMenu(Touch* touch) {
     // The menu shows a previous-room or next-room button exactly when the scene's flag asks for it.
-    MenuLayer* menu = sceneMenu();
-    return menu && menu->menuButton(touch, false, MenuLayer::_backMenuSprite, MenuLayer::backMenuSprite);
+    RoomHost& host = RoomHost::get();
+    MenuLayer* menu = host.menuLayer();
+    return menu && host.menuButton(menu, touch, false, host.showsPrevButton(), host.showsNextButton());
 }
 
 bool PagedRoomMediator::touchStrip(Node* strip, const Vec2& location) {
@@ -57,7 +66,7 @@ bool PagedRoomMediator::touchFrameOrMenu(Node* frame, Touch* touch) {
         setClickTargetNode(frame);
         return true;
     }
-    setMenuLayerTouch(sceneMenu(), touch);
+    setMenuLayerTouch(RoomHost::get().menuLayer(), touch);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/GameDropMediator.h"
 #include "toolkit/LiftGesture.h"
+#include "toolkit/PageStrip.h"
 
 class MenuLayer;
 
@@ -11,15 +12,23 @@ class MenuLayer;
 // and what their tools do.
 class PagedRoomMediator : public GameDropMediator {
   public:
-    // The girl layout's root, set by the game scene.
-    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
-    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
+    explicit PagedRoomMediator(int pageCount) : _pageCount(pageCount) {}
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     virtual void decodePage(bool movedRight) = 0;
     virtual void touchEnd(engine::Touch* touch) = 0;
+
+    // Colours the page dots for the page on show.
+    void decodePageFlag();
+
+    // The page strip: its pages, the page on show and its dots; touches stay off until its intro has
+    // scrolled it to the first page.
+    int _pageCount;
+    int _pageIndex = 0;
+    engine::Node* _pageDots = nullptr;
+    bool _isTouchEnabled = false;
 
     // Arms the hold timer for the click target (not for the frame around the pages).
     void decodeTouch();
@@ -29,6 +38,9 @@ class PagedRoomMediator : public GameDropMediator {
     void onEndYingzi(engine::Node* node);
 
   protected:
+    // Sets up the page strip of `pageCount` pages: its intro scroll and its dots, in `dots` spaced by
+    // `spacing`.
+    void initPages(engine::Node* strip, int pageCount, engine::Node* dots, PageStrip::DotSpacing spacing);
     // A new touch: false while an earlier one is still being handled (its touch is kept for the hold
     // timer then); otherwise holds it and records where it went down.
     bool takeTouch(engine::Touch* touch);
@@ -51,7 +63,4 @@ class PagedRoomMediator : public GameDropMediator {
     engine::Vec2 _lastMovePoint;
     engine::Vec2 _movePoint;
     bool _hasMoved = false;
-
-  private:
-    engine::Node* _readerUINode = nullptr;
 };

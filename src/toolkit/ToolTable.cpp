@@ -11,24 +11,11 @@ namespace {
 using Kind = NameTest::Kind;
 using Bound = NameTest::Bound;
 
-NameTest is(const char* text) {
-    return {Kind::Is, text};
-}
-NameTest contains(const char* text) {
-    return {Kind::Contains, text};
-}
 NameTest containsBelow(const char* text, int bound) {
     return {Kind::Contains, text, bound, Bound::Below};
 }
 NameTest containsAtLeast(const char* text, int bound) {
     return {Kind::Contains, text, bound, Bound::AtLeast};
-}
-
-bool any(const Tests& tests, const std::string& name) {
-    for (const NameTest& t : tests)
-        if (t.matches(name))
-            return true;
-    return false;
 }
 
 template <typename Row> const Row* firstMatch(const std::vector<Row>& rows, const std::string& name) {
@@ -139,6 +126,13 @@ int leadingNumber(const char* text) {
 }
 
 } // namespace
+
+bool any(const Tests& tests, const std::string& name) {
+    for (const NameTest& t : tests)
+        if (t.matches(name))
+            return true;
+    return false;
+}
 
 bool NameTest::matches(const std::string& name) const {
     if (kind == Kind::Is)

@@ -25,6 +25,14 @@ struct NameTest {
 
 using Tests = std::vector<NameTest>; // a row matches when any of its tests does
 
+inline NameTest is(const char* text) {
+    return {NameTest::Kind::Is, text};
+}
+inline NameTest contains(const char* text) {
+    return {NameTest::Kind::Contains, text};
+}
+bool any(const Tests& tests, const std::string& name);
+
 struct DragPicture {
     std::string file;
     std::optional<engine::Vec2> anchor;

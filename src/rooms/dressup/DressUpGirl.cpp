@@ -7,8 +7,8 @@
 #include "engine/scene/Sprite.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "rooms/dressup/DressUpMediator.h"
-#include "scenes/GameScene.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomHost.h"
 #include "toolkit/RoomLayout.h"
 
 #include <cstring>
@@ -93,8 +93,7 @@ void DressUpMediator::wearListChoice(Sprite* sprite, int position) {
         data->setChibangIndex(position + 1);
         break;
     case DressUpKinds::WAND:
-        if (GameScene::gameScene)
-            GameScene::gameScene->enterStickRoom(position + 1);
+        RoomHost::get().enterStickRoom(position + 1);
         break;
     default:
         break;

@@ -28,9 +28,6 @@ class DressUpMediator : public GameDropMediator {
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
-    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
-    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
-
     // Set-up and the category buttons.
     void onRun();
     void refreshButton();
@@ -79,6 +76,5 @@ class DressUpMediator : public GameDropMediator {
     bool _isPanelIn = false;
     float _panelInX = 0; // the panel's x when it is in
     engine::Node* _leftPanel = nullptr;
-    engine::Node* _readerUINode = nullptr;
     engine::Node* _rightPanel = nullptr;
 };

@@ -3,9 +3,9 @@
 #include "engine/events/Touch.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "rooms/dressup/DressUpMediator.h"
-#include "scenes/GameScene.h"
-#include "scenes/MenuLayer.h"
+#include "scenes/HouseIndex.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomHost.h"
 
 #include <cmath>
 
@@ -25,9 +25,9 @@ bool isGirl(const Node* node) {
 bool DressUpMediator::onTouchBegan(Touch* touch, Event*) {
     if (getClickTargetNode() || getDropTargetNode())
         return false;
-    GameScene* scene = GameScene::gameScene;
-    MenuLayer* menu = scene ? scene->getMenuLayer() : nullptr;
-    if (menu && menu->menuButton(touch, false, scene->isPrevButton(), scene->isNextButton()))
+    RoomHost& host = RoomHost::get();
+    MenuLayer* menu = host.menuLayer();
+    if (menu && host.menuButton(menu, touch, false, host.isPrevButton(), host.isNextButton()))
         return true;
 
     Vec2 location = touch->getLocation();
@@ -44,7 +44,7 @@ bool DressUpMediator::onTouchBegan(Touch* touch, Event*) {
         return true;
     }
 
-    if (GameScene::_houseIndex != HOUSE_DRESSUP && GameOther::getIsClickNode(body(), location)) {
+    if (host.houseIndex() != HOUSE_DRESSUP && GameOther::getIsClickNode(body(), location)) {
         Node* girl = getReaderUINode();
         setClickTargetNode(girl);
         _girlOffset = location - girl->getPosition();

@@ -7,9 +7,8 @@
 #include "engine/events/Touch.h"
 #include "rooms/magicwand/WandPictures.h"
 #include "scenes/GameReaderManager.h"
-#include "scenes/GameScene.h"
-#include "scenes/MenuLayer.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomHost.h"
 #include "toolkit/RoomLayout.h"
 
 using namespace engine;
@@ -100,9 +99,9 @@ bool MagicStick::onTouchBegan(Touch* touch, Event*) {
     if (GameOther::getIsClickNode(_closeButton, location))
         jiaziMoveOut(touch);
 
-    GameScene* scene = GameScene::gameScene;
-    MenuLayer* menu = scene ? scene->getMenuLayer() : nullptr;
-    if (menu && menu->menuButton(touch, false, scene->isPrevButton(), scene->isNextButton()))
+    RoomHost& host = RoomHost::get();
+    MenuLayer* menu = host.menuLayer();
+    if (menu && host.menuButton(menu, touch, false, host.isPrevButton(), host.isNextButton()))
         return true;
     GameDropMediator::setMenuLayerTouch(menu, touch);
     return false;

@@ -32,9 +32,6 @@ class MagicStick : public GameDropMediator {
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
-    virtual engine::Node* getReaderUINode() const { return _readerUINode; }
-    virtual void setReaderUINode(engine::Node* node) { _readerUINode = node; }
-
     // Set-up and the drawer.
     void onRun();
     void initListContent(int type);
@@ -89,7 +86,6 @@ class MagicStick : public GameDropMediator {
     bool _isListSliding = false;
     bool _isDrawerOpen = false;
     engine::Node* _wandNode = nullptr;
-    engine::Node* _readerUINode = nullptr;
     engine::Node* _uiNode = nullptr;
     engine::Node* _drawerNode = nullptr;
 };

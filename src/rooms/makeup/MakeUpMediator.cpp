@@ -80,7 +80,6 @@ void MakeUpMediator::onRun() {
     _pageDots = nullptr;
     onInitPage();
     decodePageFlag();
-    _pageCount = 11;
     _listArea = RoomLayout::listArea(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
 
     makeupMediatorInstance = this;

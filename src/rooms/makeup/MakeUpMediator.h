@@ -17,7 +17,7 @@ class Touch;
 class MakeUpMediator : public PagedRoomMediator {
   public:
     static MakeUpMediator* create();
-    MakeUpMediator() = default;
+    MakeUpMediator() : PagedRoomMediator(11) {}
     ~MakeUpMediator() override;
     const char* getClassName() const override { return "MakeUpMediator"; }
 
@@ -30,7 +30,6 @@ class MakeUpMediator : public PagedRoomMediator {
     // Set-up, pages and the side panel.
     void onRun();
     void onInitPage();
-    void decodePageFlag();
     void decodePage(bool movedRight) override;
     void jiaziMoveIn();
     bool jiaziMoveOut(engine::Touch* touch);
@@ -74,12 +73,8 @@ class MakeUpMediator : public PagedRoomMediator {
     std::vector<int> _hairRewardIndex;
     engine::Node* _listArea = nullptr;
     engine::Node* _bottomNode = nullptr;
-    int _pageIndex = 0;
-    engine::Node* _pageDots = nullptr;
-    int _pageCount = 11;
     bool _isSlideWaiting = false;
     bool _isPanelIn = false;
-    bool _isTouchEnabled = false;
     bool _isPageChanged = false;
     bool _isRefresh = false;
     int _eyelinerIndex = 0;

@@ -6,7 +6,6 @@
 #include "engine/scene/Sprite.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
-#include "rooms/makeup/MakeupLists.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/ListIconMediator.h"
 #include "toolkit/ListRewards.h"
@@ -16,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-using namespace MakeupLists;
+using MakeupLayout::EARRING_LIST;
+using MakeupLayout::HAIR_LIST;
+using MakeupLayout::NECKLACE_LIST;
 constexpr int ITEM_COUNT = 10;
 
 // The list positions of a kind that may carry a lock badge, and the game data's unlock flags of the

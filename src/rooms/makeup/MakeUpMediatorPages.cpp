@@ -20,24 +20,7 @@ bool keepsPanelIn(const std::string& name) {
 } // namespace
 
 void MakeUpMediator::onInitPage() {
-    setPageMaxNum(11);
-    if (getPageMaxNum() == 1)
-        return;
-    PageStrip::runIntro(_node, 11, [this] { _isTouchEnabled = true; });
-    _pageIndex = 0;
-    _pageDots = nullptr;
-    decodePageFlag();
-}
-
-void MakeUpMediator::decodePageFlag() {
-    if (getPageMaxNum() == 1)
-        return;
-    if (!_pageDots) {
-        _pageDots = Layer::create();
-        addChild(_pageDots);
-        PageStrip::buildDots(_pageDots, getPageMaxNum(), PageStrip::DotSpacing::ScaledWidth);
-    }
-    PageStrip::colourDots(_pageDots, _pageIndex);
+    initPages(_node, _pageCount, Layer::create(), PageStrip::DotSpacing::ScaledWidth);
 }
 
 void MakeUpMediator::decodePage(bool movedRight) {

@@ -7,80 +7,85 @@
 #include "paint/DrawImageManager.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
-#include "rooms/makeup/MakeupLists.h"
 #include "rooms/makeup/MakeupTools.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
-#include "toolkit/NameMatch.h"
+#include "toolkit/ReleaseTable.h"
 
 using namespace engine;
 
 namespace {
 
-using NameMatch::contains;
-
-using namespace MakeupLists;
+struct Release {
+    MakeUpMediator& room;
+    DrawImageManager* painter;
+    const std::string& name;
+    Node* tool;
+    bool tapped;
+};
 
 } // namespace
 
 int MakeUpMediator::touchEndFunc(Touch* touch, const std::string& name, int) {
     if (_isPageChanged)
         return 0;
-    DrawImageManager* painter = DrawImageManager::getInstance();
-    Node* tool = getClickTargetNode();
-    bool near = !moveJudge(touch);
-    if (contains(name, "eyeliner_pencil") || contains(name, "eyebrow_pencil")) {
-        painter->onEndTouch();
-    } else if (contains(name, "eye_box")) {
-        if (near) {
-            GameSoundManager::getInstance()->playEffect("liftbutton.mp3");
-            Node* face = MakeupLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
-            if (Sprite* eyes = MakeupLayout::sprite(face, "eye_makeup", MakeupLayout::GIRL)) {
-                eyes->setTexture(formatString("eye%d.png", MakeupTools::numberAfterFirst(name, 7)));
-                GameOther::changeGRAYNodeToWhite(eyes);
-            }
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if (contains(name, "eyeliner_bottle")) {
-        if (near) {
-            hopApplicator(tool,
-                          formatString("eyeliner_pencil%d", MakeupTools::numberOf(name, "eyeliner_bottle")));
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if (name == "comb_makeup") {
-        if (near) {
-            initListContent(HAIR_LIST);
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if (name == "earring_box_makeup") {
-        initListContent(EARRING_LIST);
-        GameOther::changeGRAYNodeToWhite(tool);
-    } else if (name == "necklace_box_makeup") {
-        if (near) {
-            initListContent(NECKLACE_LIST);
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if ((contains(name, "browbrush") && !contains(name, "browbrushred")) ||
-               contains(name, "eye_shadow_brush") || contains(name, "blush_brush") ||
-               contains(name, "lipstick")) {
-        painter->onEndTouch();
-    } else if (contains(name, "browbrushred")) {
-        if (near) {
-            hopApplicator(tool, formatString("browbrush%d", MakeupTools::numberAfterFirst(name, 12)));
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if (contains(name, "eye_shadow_box")) {
-        if (near) {
-            hopApplicator(tool,
-                          formatString("eye_shadow_brush%d", MakeupTools::numberOf(name, "eye_shadow_box")));
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    } else if (contains(name, "blush_box")) {
-        if (near) {
-            hopApplicator(tool, formatString("blush_brush%d", MakeupTools::numberOf(name, "blush_box")));
-            GameOther::changeGRAYNodeToWhite(tool);
-        }
-    }
+    using ToolTable::contains;
+    using ToolTable::is;
+    using Row = ReleaseTable::Row<Release>;
+    static constexpr auto endStroke = [](Release& r) { r.painter->onEndTouch(); };
+    // A box or bottle makes its applicator hop.
+    static constexpr auto hop = [](Release& r, const char* applicator, int number) {
+        r.room.hopApplicator(r.tool, formatString("%s%d", applicator, number));
+        GameOther::changeGRAYNodeToWhite(r.tool);
+    };
+    static constexpr auto openList = [](Release& r, int kind) {
+        r.room.initListContent(kind);
+        GameOther::changeGRAYNodeToWhite(r.tool);
+    };
+    static const std::vector<Row> rows = {
+        {.names = {contains("eyeliner_pencil"), contains("eyebrow_pencil")}, .act = endStroke},
+        {.names = {contains("eye_box")},
+         .onlyOnTap = true,
+         .act =
+             [](Release& r) {
+                 GameSoundManager::getInstance()->playEffect("liftbutton.mp3");
+                 Node* face =
+                     MakeupLayout::child(r.room.getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+                 if (Sprite* eyes = MakeupLayout::sprite(face, "eye_makeup", MakeupLayout::GIRL)) {
+                     eyes->setTexture(formatString("eye%d.png", MakeupTools::numberAfterFirst(r.name, 7)));
+                     GameOther::changeGRAYNodeToWhite(eyes);
+                 }
+                 GameOther::changeGRAYNodeToWhite(r.tool);
+             }},
+        {.names = {contains("eyeliner_bottle")},
+         .onlyOnTap = true,
+         .act =
+             [](Release& r) { hop(r, "eyeliner_pencil", MakeupTools::numberOf(r.name, "eyeliner_bottle")); }},
+        {.names = {is("comb_makeup")},
+         .onlyOnTap = true,
+         .act = [](Release& r) { openList(r, MakeupLayout::HAIR_LIST); }},
+        {.names = {is("earring_box_makeup")},
+         .act = [](Release& r) { openList(r, MakeupLayout::EARRING_LIST); }},
+        {.names = {is("necklace_box_makeup")},
+         .onlyOnTap = true,
+         .act = [](Release& r) { openList(r, MakeupLayout::NECKLACE_LIST); }},
+        // Before the brushes: the red brow box is no brow brush.
+        {.names = {contains("browbrushred")},
+         .onlyOnTap = true,
+         .act = [](Release& r) { hop(r, "browbrush", MakeupTools::numberAfterFirst(r.name, 12)); }},
+        {.names = {contains("browbrush"), contains("eye_shadow_brush"), contains("blush_brush"),
+                   contains("lipstick")},
+         .act = endStroke},
+        {.names = {contains("eye_shadow_box")},
+         .onlyOnTap = true,
+         .act =
+             [](Release& r) { hop(r, "eye_shadow_brush", MakeupTools::numberOf(r.name, "eye_shadow_box")); }},
+        {.names = {contains("blush_box")},
+         .onlyOnTap = true,
+         .act = [](Release& r) { hop(r, "blush_brush", MakeupTools::numberOf(r.name, "blush_box")); }},
+    };
+    Release release{*this, DrawImageManager::getInstance(), name, getClickTargetNode(), !moveJudge(touch)};
+    ReleaseTable::run(rows, release);
     return 0;
 }
 

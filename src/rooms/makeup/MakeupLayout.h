@@ -11,6 +11,11 @@ constexpr const char* SIDE_PANEL = "makeup_UI2.csb";
 // The girl's face: the captured picture and the parent of every painted layer.
 constexpr const char* FACE = "face_kongbai_makeup";
 
+// The side panel's list kinds.
+constexpr int HAIR_LIST = 2;
+constexpr int EARRING_LIST = 3;
+constexpr int NECKLACE_LIST = 4;
+
 using RoomLayout::child;
 using RoomLayout::sprite;
 

@@ -53,7 +53,6 @@ void ButtonMediator::onRun() {
     onInitPage();
     decodePageFlag();
 
-    _pageCount = 5;
     initParticleEffect();
 
     runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {

@@ -22,7 +22,7 @@ enum xuxianKinds {
 class ButtonMediator : public PagedRoomMediator {
   public:
     static ButtonMediator* create();
-    ButtonMediator() = default;
+    ButtonMediator() : PagedRoomMediator(5) {}
     ~ButtonMediator() override;
     const char* getClassName() const override { return "ButtonMediator"; }
 
@@ -35,7 +35,6 @@ class ButtonMediator : public PagedRoomMediator {
     // Set-up and pages.
     void onRun();
     void onInitPage();
-    void decodePageFlag();
     void decodePage(bool movedRight) override;
     void initParticleEffect();
     void clearMianMo();
@@ -80,7 +79,6 @@ class ButtonMediator : public PagedRoomMediator {
     // The page strip of the room on stage.
     static engine::Node* _node;
 
-    bool _isTouchEnabled = false;
     bool _isEyelidStickerOn = false;
     bool _isMascaraPending = false;
     bool _isEyelinerPending = false;
@@ -91,10 +89,7 @@ class ButtonMediator : public PagedRoomMediator {
     bool _isSprayOn = false;
     bool _isPowderOn = false;
     bool _isSteamOn = false;
-    int _pageCount = 5;
-    int _pageIndex = 0;
     engine::Node* _bottomNode = nullptr;
-    engine::Node* _pageDots = nullptr;
     bool _isRefresh = false;
 
   private:

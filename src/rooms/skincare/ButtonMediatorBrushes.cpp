@@ -9,8 +9,8 @@
 #include "rooms/skincare/DraggedCopy.h"
 #include "rooms/skincare/SkincareEffects.h"
 #include "rooms/skincare/SkincareLayout.h"
-#include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomHost.h"
 
 #include <array>
 
@@ -81,7 +81,7 @@ void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx, c.h * c.ay * Tilt::SIN45 * c.sy);
-    GameMain::closeGirlEyes();
+    RoomHost::get().closeGirlEyes();
     paint(SkincareLayout::sprite(getReaderUINode(), "yanbujinghua_touming_lxy", SkincareLayout::GIRL), end);
 }
 

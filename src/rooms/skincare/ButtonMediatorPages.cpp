@@ -6,24 +6,7 @@
 using namespace engine;
 
 void ButtonMediator::onInitPage() {
-    setPageMaxNum(5);
-    if (getPageMaxNum() == 1)
-        return;
-    PageStrip::runIntro(_node, 5, [this] { _isTouchEnabled = true; });
-    _pageIndex = 0;
-    _pageDots = nullptr;
-    decodePageFlag();
-}
-
-void ButtonMediator::decodePageFlag() {
-    if (getPageMaxNum() == 1)
-        return;
-    if (!_pageDots) {
-        _pageDots = Node::create();
-        addChild(_pageDots);
-        PageStrip::buildDots(_pageDots, getPageMaxNum(), PageStrip::DotSpacing::FullWidth);
-    }
-    PageStrip::colourDots(_pageDots, _pageIndex);
+    initPages(_node, _pageCount, Node::create(), PageStrip::DotSpacing::FullWidth);
 }
 
 void ButtonMediator::decodePage(bool movedRight) {

@@ -10,9 +10,9 @@
 #include "rooms/skincare/DraggedCopy.h"
 #include "rooms/skincare/SkincareEffects.h"
 #include "rooms/skincare/SkincareLayout.h"
-#include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/NameMatch.h"
+#include "toolkit/RoomHost.h"
 
 using namespace engine;
 using SkincareEffects::hit;
@@ -53,7 +53,7 @@ void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
         GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
         onEndCallBackManural();
         setClickTargetNode(nullptr);
-        GameMain::closeGirlEyes();
+        RoomHost::get().closeGirlEyes();
         onFace->setVisible(true);
         onFace->setOpacity(255);
         Node* pad1 = SkincareLayout::child(girl, "yanmo1_mask", SkincareLayout::GIRL);
@@ -73,7 +73,7 @@ void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
                     pad2->setVisible(false);
                     growBack(SkincareLayout::child(page, "yanmo1_mask", SkincareLayout::PANEL));
                     growBack(SkincareLayout::child(page, "yanmo2_mask", SkincareLayout::PANEL));
-                    GameMain::openGirlEyes();
+                    RoomHost::get().openGirlEyes();
                 }));
             timer->setTag(PAD_TIMER_TAG);
             runAction(timer);
@@ -99,7 +99,7 @@ bool takeOffFace(Node* girl, Node* strip, const char* pageName, std::initializer
         growBack(SkincareLayout::child(page, name, SkincareLayout::PANEL));
         tookOff = true;
     }
-    GameMain::openGirlEyes();
+    RoomHost::get().openGirlEyes();
     return tookOff;
 }
 
@@ -146,7 +146,7 @@ void ButtonMediator::toolsFuncShuangyanpi(Touch* touch) {
         return;
     GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
     _isEyelidStickerOn = true;
-    GameMain::openGirlEyes();
+    RoomHost::get().openGirlEyes();
     setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
     onEndCallBack();
     setClickTargetNode(nullptr);

@@ -9,10 +9,11 @@
 #include "rooms/skincare/ButtonMediator.h"
 #include "rooms/skincare/SkincareLayout.h"
 #include "rooms/skincare/SkincareTools.h"
-#include "scenes/GameMain.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/NameMatch.h"
+#include "toolkit/ReleaseTable.h"
+#include "toolkit/RoomHost.h"
 
 #include <cmath>
 #include <utility>
@@ -25,6 +26,17 @@ constexpr const char* FRAME = LiftGesture::FRAME;
 constexpr float BOTTLE_TAP_RANGE = 50.0f;
 
 using Handler = void (*)(ButtonMediator&, Touch*);
+
+// What a release's actions read.
+struct Release {
+    ButtonMediator& room;
+    DrawImageManager* painter;
+    GameSoundManager* sound;
+    engine::Node* eye; // the girl's eye layout
+    const std::string& name;
+    int index;
+    bool tapped; // lifted within a bottle's tap range of where it went down
+};
 
 const std::vector<std::pair<const char*, Handler>>& moveHandlers() {
     using B = ButtonMediator;
@@ -88,7 +100,7 @@ bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
             return false;
         if (SkincareTools::isEyelidSticker(name)) {
             setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
-            GameMain::closeGirlEyes();
+            RoomHost::get().closeGirlEyes();
         } else if (name == "bitiehe_JQ") {
             setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
         }
@@ -171,73 +183,115 @@ void ButtonMediator::touchEnd(Touch* touch) {
 }
 
 int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int index) {
+    using ToolTable::contains;
+    using ToolTable::is;
+    using Row = ReleaseTable::Row<Release>;
+    static constexpr auto endStroke = [](Release& r) { r.painter->onEndTouch(); };
+    static const std::vector<Row> rows = {
+        {.names = {is("puff1_mask"), is("puff2_mask"), is("puff3_mask")},
+         .act =
+             [](Release& r) {
+                 r.painter->onEndTouch();
+                 RoomHost::get().openGirlEyes();
+                 r.sound->stopLoopEffect("mianmo.mp3");
+             }},
+        {.names = {contains("yanyingbi_")},
+         .act =
+             [](Release& r) {
+                 r.painter->onEndTouch();
+                 RoomHost::get().openGirlEyes();
+                 r.room.yanyingZhengyan(r.index);
+             }},
+        {.names = {contains("yanxianbi_")},
+         .act =
+             [](Release& r) {
+                 static const char* const LINERS[] = {"yanxian%d_2_hei_zb.png", "yanxian%d_2_zong_zb.png",
+                                                      "yanxian%d_2_zi_zb.png", "yanxian%d_2_lan_zb.png",
+                                                      "yanxian%d_2_lv_zb.png"};
+                 if (r.room._isEyelinerPending && r.index >= 0) {
+                     if (Sprite* liner =
+                             SkincareLayout::sprite(r.eye, "yanxian_right_zb", SkincareLayout::GIRL))
+                         liner->setTexture(formatString(LINERS[r.index % 5], r.index / 5 + 1));
+                     r.room._isEyelinerPending = false;
+                 }
+                 r.painter->onEndTouch();
+             }},
+        {.names = {contains("jiemaoshua_")},
+         .act =
+             [](Release& r) {
+                 if (r.room._isMascaraPending) {
+                     if (Sprite* lashes =
+                             SkincareLayout::sprite(r.eye, "chushijiemao2_zb", SkincareLayout::GIRL))
+                         lashes->setTexture(formatString("jiemao%d_2_zb.png", r.index + 1));
+                     r.room._isMascaraPending = false;
+                 }
+                 r.painter->onEndTouch();
+             }},
+        {.names = {is("shower_mask1")},
+         .act =
+             [](Release& r) {
+                 r.room._isSprayOn = false;
+                 r.room.stopParticle(r.room._sprayParticle);
+                 r.painter->onEndTouch();
+                 RoomHost::get().openGirlEyes();
+                 r.sound->stopLoopEffect("penshui.mp3");
+             }},
+        {.names = {is("bitiehe_JQ")},
+         .act = [](Release& r) { r.room.setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, false); }},
+        // Released off the outline: the outline stops blinking and the eyes open again.
+        {.names = {},
+         .recognises = SkincareTools::isEyelidSticker,
+         .act =
+             [](Release& r) {
+                 r.room.setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
+                 RoomHost::get().openGirlEyes();
+             }},
+        {.names = {is("puff4_mask"), is("brush_mask"), is("qubanpu")},
+         .act =
+             [](Release& r) {
+                 r.room._isPowderOn = false;
+                 r.room.stopParticle(r.room._powderParticle);
+                 r.sound->stopLoopEffect("fenpu.wav");
+             }},
+        {.names = {contains("saihongshua_"), contains("meibi_"), contains("chungaobishua_"),
+                   contains("chunbuliangpian_"), contains("erbuhuawenshua_"), contains("chuncaicun_"),
+                   contains("chungaobishua"), contains("chuncaituan_"), is("runchungao_JQ"),
+                   is("haimian_JQ")},
+         .act = endStroke},
+        {.names = {is("yanbujinghuashuazi_JQ")},
+         .act =
+             [](Release& r) {
+                 r.painter->onEndTouch();
+                 RoomHost::get().openGirlEyes();
+             }},
+        {.names = {is("steamer3_mask")},
+         .act =
+             [](Release& r) {
+                 if (Node* mist =
+                         SkincareLayout::child(r.room.getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
+                     mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
+                 r.room._isSteamOn = false;
+                 r.room.stopParticle(r.room._steamParticle);
+             }},
+        // A bottle tapped where it lies makes its applicator hop.
+        {.names = {},
+         .recognises = SkincareTools::isBottle,
+         .onlyOnTap = true,
+         .act =
+             [](Release& r) {
+                 Node* bottle = r.room.getClickTargetNode();
+                 GameOther::changeGRAYNodeToWhite(bottle);
+                 if (Node* applicator = SkincareLayout::child(
+                         bottle->getParent(), SkincareTools::applicatorOf(r.name), SkincareLayout::PANEL))
+                     r.room.onClickToJump(applicator);
+             }},
+    };
     DrawImageManager* painter = DrawImageManager::getInstance();
     GameSoundManager* sound = GameSoundManager::getInstance();
     Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
-    if (name == "puff1_mask" || name == "puff2_mask" || name == "puff3_mask") {
-        painter->onEndTouch();
-        GameMain::openGirlEyes();
-        sound->stopLoopEffect("mianmo.mp3");
-    } else if (contains(name, "yanyingbi_")) {
-        painter->onEndTouch();
-        GameMain::openGirlEyes();
-        yanyingZhengyan(index);
-    } else if (contains(name, "yanxianbi_")) {
-        static const char* const LINERS[] = {"yanxian%d_2_hei_zb.png", "yanxian%d_2_zong_zb.png",
-                                             "yanxian%d_2_zi_zb.png", "yanxian%d_2_lan_zb.png",
-                                             "yanxian%d_2_lv_zb.png"};
-        if (_isEyelinerPending && index >= 0) {
-            if (Sprite* liner = SkincareLayout::sprite(eye, "yanxian_right_zb", SkincareLayout::GIRL))
-                liner->setTexture(formatString(LINERS[index % 5], index / 5 + 1));
-            _isEyelinerPending = false;
-        }
-        painter->onEndTouch();
-    } else if (contains(name, "jiemaoshua_")) {
-        if (_isMascaraPending) {
-            if (Sprite* lashes = SkincareLayout::sprite(eye, "chushijiemao2_zb", SkincareLayout::GIRL))
-                lashes->setTexture(formatString("jiemao%d_2_zb.png", index + 1));
-            _isMascaraPending = false;
-        }
-        painter->onEndTouch();
-    } else if (name == "shower_mask1") {
-        _isSprayOn = false;
-        stopParticle(_sprayParticle);
-        painter->onEndTouch();
-        GameMain::openGirlEyes();
-        sound->stopLoopEffect("penshui.mp3");
-    } else if (name == "bitiehe_JQ") {
-        setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, false);
-    } else if (SkincareTools::isEyelidSticker(name)) {
-        // Released off the outline: the outline stops blinking and the eyes open again.
-        setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, false);
-        GameMain::openGirlEyes();
-    } else if (name == "puff4_mask" || name == "brush_mask" || name == "qubanpu") {
-        _isPowderOn = false;
-        stopParticle(_powderParticle);
-        sound->stopLoopEffect("fenpu.wav");
-    } else if (contains(name, "saihongshua_") || contains(name, "meibi_") ||
-               contains(name, "chungaobishua_") || contains(name, "chunbuliangpian_") ||
-               contains(name, "erbuhuawenshua_") || contains(name, "chuncaicun_") ||
-               contains(name, "chungaobishua") || contains(name, "chuncaituan_")) {
-        painter->onEndTouch();
-    } else if (name == "runchungao_JQ" || name == "haimian_JQ") {
-        painter->onEndTouch();
-    } else if (name == "yanbujinghuashuazi_JQ") {
-        painter->onEndTouch();
-        GameMain::openGirlEyes();
-    } else if (name == "steamer3_mask") {
-        if (Node* mist = SkincareLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
-            mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
-        _isSteamOn = false;
-        stopParticle(_steamParticle);
-    } else if (SkincareTools::isBottle(name) &&
-               std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE) {
-        Node* bottle = getClickTargetNode();
-        GameOther::changeGRAYNodeToWhite(bottle);
-        if (Node* applicator = SkincareLayout::child(bottle->getParent(), SkincareTools::applicatorOf(name),
-                                                     SkincareLayout::PANEL))
-            onClickToJump(applicator);
-    }
+    bool tapped = std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE;
+    Release release{*this, painter, sound, eye, name, index, tapped};
+    ReleaseTable::run(rows, release);
     return 0;
 }
 
