@@ -83,14 +83,7 @@ Rect CellQuads::worldBox(const PixelRect& texels) const {
     const int bottom = texels.y + texels.height;
     const Vec2 corners[4] = {toWorld(texels.x, bottom), toWorld(right, bottom), toWorld(right, texels.y),
                              toWorld(texels.x, texels.y)};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return boundsOf(corners);
 }
 
 void CellQuads::addQuad(const PixelRect& texels, Geometry& into) {

@@ -125,14 +125,7 @@ Rect DrawList::reach(const AffineTransform& nodeToWorld, const Size& size) const
     const Vec2 corners[4] = {nodeToWorld.apply({0, 0}), nodeToWorld.apply({size.width, 0}),
                              nodeToWorld.apply({size.width, size.height}),
                              nodeToWorld.apply({0, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    const Rect box{minX, minY, maxX - minX, maxY - minY};
+    const Rect box = boundsOf(corners);
     return isClipping() ? throughClip(box, getClip()) : box;
 }
 

@@ -207,16 +207,10 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
 
 Rect Node::getBoundingBox() const {
     AffineTransform t = getNodeToParentTransform();
-    Vec2 corners[] = {t.apply({0, 0}), t.apply({_contentSize.width, 0}), t.apply({0, _contentSize.height}),
-                      t.apply({_contentSize.width, _contentSize.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const Vec2& p : corners) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({_contentSize.width, 0}),
+                             t.apply({0, _contentSize.height}),
+                             t.apply({_contentSize.width, _contentSize.height})};
+    return boundsOf(corners);
 }
 
 // --- lifecycle ---
