@@ -2,9 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gles/GlesObjects.h"
-#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
-#include "engine/render/StraightAlpha.h"
 
 #include <algorithm>
 #include <cmath>
@@ -414,14 +412,14 @@ void GlesRenderer::beginOffscreen(int width, int height) {
     flush();
     Picture* picture = nullptr;
     if (width > 0 && height > 0 && prepare()) {
-        const auto key = std::make_tuple(width, height, _offscreenDrawn.size());
+        const auto key = std::make_tuple(width, height, _offscreenTargets.open());
         picture = &_offscreen[key];
         if (picture->framebuffer == 0 && !makePicture(*picture, width, height)) {
             _offscreen.erase(key);
             picture = nullptr;
         }
     }
-    _offscreenDrawn.push_back(picture != nullptr);
+    _offscreenTargets.opened(picture != nullptr);
     if (!picture) {
         Renderer::beginOffscreen(width, height);
         return;
@@ -431,22 +429,15 @@ void GlesRenderer::beginOffscreen(int width, int height) {
 }
 
 void GlesRenderer::endOffscreen(Image& pixels) {
-    if (_offscreenDrawn.empty())
+    if (_offscreenTargets.open() == 0)
         return;
-    const bool drawn = _offscreenDrawn.back();
-    _offscreenDrawn.pop_back();
-    if (!drawn) {
+    if (!_offscreenTargets.closeIntoTarget()) {
         Renderer::endOffscreen(pixels);
         return;
     }
     const Target target = _targets.back();
-    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
-    if (readTarget(target, _readBack.data())) {
-        unpremultiply(_readBack);
-        pixels.initWithRawData(_readBack.data(), target.width, target.height);
-    } else {
-        pixels.initWithSize(target.width, target.height);
-    }
+    _offscreenTargets.readBack(pixels, target.width, target.height,
+                               [&](std::uint8_t* rgba) { return readTarget(target, rgba); });
     popTarget();
     endClipScope();
     // Off-screen drawing outside any frame (a headless run's photo) counts as a frame of its own.

@@ -3,6 +3,7 @@
 #include "engine/gles/GlesProgram.h"
 #include "engine/gles/GlesTextures.h"
 #include "engine/render/CellQuads.h"
+#include "engine/render/OffscreenTargets.h"
 #include "engine/render/QuadArea.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/VisibleParts.h"
@@ -113,8 +114,7 @@ class GlesRenderer : public Renderer {
     Target _lastFrame{0, 0, 0, false};
     // Off-screen pictures by size and depth of nesting, kept for the next time.
     std::map<std::tuple<int, int, std::size_t>, Picture> _offscreen;
-    std::vector<bool> _offscreenDrawn; // per open beginOffscreen: into a picture of ours
-    std::vector<std::uint8_t> _readBack;
+    OffscreenTargets _offscreenTargets;
 
     std::vector<QuadVertex> _batch;
     GLuint _batchTexture = 0;
