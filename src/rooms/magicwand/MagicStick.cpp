@@ -5,6 +5,7 @@
 #include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
+#include "rooms/magicwand/WandLayout.h"
 #include "rooms/magicwand/WandPictures.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
@@ -12,11 +13,6 @@
 #include "toolkit/RoomLayout.h"
 
 using namespace engine;
-
-namespace {
-constexpr const char* kWandLayout = "mofabang.csb";
-constexpr const char* kPanelLayout = "mofabang_UI1.csb";
-} // namespace
 
 int MagicStick::magicStickIndex = 1;
 MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
@@ -47,8 +43,8 @@ void MagicStick::onExit() {
 
 void MagicStick::onRun() {
     GameSoundManager::getInstance()->playBgSound("bg_mofabang.mp3");
-    _wandNode = GameReaderManager::getNodeReaderFile(kWandLayout, "bottom", 2);
-    _uiNode = GameReaderManager::getNodeReaderFile(kPanelLayout, "bottom", 2);
+    _wandNode = GameReaderManager::getNodeReaderFile(WandLayout::WAND, "bottom", 2);
+    _uiNode = GameReaderManager::getNodeReaderFile(WandLayout::PANEL, "bottom", 2);
     if (!_wandNode || !_uiNode) {
         // The loader has said which layout is missing; the other one, never added, is let go.
         _wandNode = _uiNode = nullptr;
@@ -61,13 +57,13 @@ void MagicStick::onRun() {
     _wandNode->runAction(RepeatForever::create(Sequence::create(MoveBy::create(5.0f, Vec2(0, -10.0f * s)),
                                                                 MoveBy::create(5.0f, Vec2(0, 10.0f * s)))));
 
-    _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", kPanelLayout);
-    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", kPanelLayout, Size(690, 130));
-    _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", kPanelLayout);
+    _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", WandLayout::PANEL);
+    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", WandLayout::PANEL, Size(690, 130));
+    _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", WandLayout::PANEL);
     magicStickMediatorInstance = this;
 
-    Node* body = RoomLayout::child(_wandNode, "mofabang_touming", kWandLayout);
-    Node* heads = RoomLayout::child(body, "touwei", kWandLayout);
+    Node* body = RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
+    Node* heads = RoomLayout::child(body, "touwei", WandLayout::WAND);
     if (Node* head =
             GameReaderManager::getNodeFromParent(heads, WandPictures::headName(magicStickIndex, 1).c_str()))
         head->setVisible(true);
