@@ -2,36 +2,35 @@
 #include "rooms/dressup/DressUpMediator.h"
 
 #include "app/ADManager.h"
-#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/RoomLayout.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
 DressUpMediator* DressUpMediator::dressupMediatorInstance = nullptr;
-static const GameStatics::Join joinDressUp([] { DressUpMediator::dressupMediatorInstance = nullptr; });
+static const RoomOnStage<DressUpMediator, DressUpMediator::dressupMediatorInstance> dressUpOnStage;
 
 DressUpMediator* DressUpMediator::create() {
     return createAutoreleased<DressUpMediator>();
 }
 
 DressUpMediator::~DressUpMediator() {
-    if (dressupMediatorInstance == this)
-        dressupMediatorInstance = nullptr;
+    dressUpOnStage.ended(this);
 }
 
 void DressUpMediator::onEnter() {
-    dressupMediatorInstance = this;
+    dressUpOnStage.enter(this);
     _isPanelIn = false;
     onRun();
     GameDropMediator::onEnter();
 }
 
 void DressUpMediator::onExit() {
-    dressupMediatorInstance = nullptr;
+    dressUpOnStage.leave();
     GameDropMediator::onExit();
 }
 

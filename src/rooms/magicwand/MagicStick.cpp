@@ -11,23 +11,21 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/RoomHost.h"
 #include "toolkit/RoomLayout.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
 int MagicStick::magicStickIndex = 1;
 MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
-static const GameStatics::Join joinMagicStick([] {
-    MagicStick::magicStickIndex = 1;
-    MagicStick::magicStickMediatorInstance = nullptr;
-});
+static const GameStatics::Join joinMagicStick([] { MagicStick::magicStickIndex = 1; });
+static const RoomOnStage<MagicStick, MagicStick::magicStickMediatorInstance> magicStickOnStage;
 
 MagicStick* MagicStick::create() {
     return createAutoreleased<MagicStick>();
 }
 
 MagicStick::~MagicStick() {
-    if (magicStickMediatorInstance == this)
-        magicStickMediatorInstance = nullptr;
+    magicStickOnStage.ended(this);
 }
 
 void MagicStick::onEnter() {
@@ -37,7 +35,7 @@ void MagicStick::onEnter() {
 }
 
 void MagicStick::onExit() {
-    magicStickMediatorInstance = nullptr;
+    magicStickOnStage.leave();
     GameDropMediator::onExit();
 }
 
@@ -60,7 +58,7 @@ void MagicStick::onRun() {
     _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", WandLayout::PANEL);
     _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", WandLayout::PANEL, Size(690, 130));
     _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", WandLayout::PANEL);
-    magicStickMediatorInstance = this;
+    magicStickOnStage.enter(this);
 
     Node* body = RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
     Node* heads = RoomLayout::child(body, "touwei", WandLayout::WAND);

@@ -12,15 +12,14 @@
 #include "rooms/makeup/MakeupLayout.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
 Node* MakeUpMediator::_node = nullptr;
 MakeUpMediator* MakeUpMediator::makeupMediatorInstance = nullptr;
-static const GameStatics::Join joinMakeUp([] {
-    MakeUpMediator::_node = nullptr;
-    MakeUpMediator::makeupMediatorInstance = nullptr;
-});
+static const GameStatics::Join joinMakeUp([] { MakeUpMediator::_node = nullptr; });
+static const RoomOnStage<MakeUpMediator, MakeUpMediator::makeupMediatorInstance> makeUpOnStage;
 
 MakeUpMediator* MakeUpMediator::create() {
     return createAutoreleased<MakeUpMediator>();
@@ -30,8 +29,7 @@ MakeUpMediator::~MakeUpMediator() {
     // The next room's strip may already hold the slot.
     if (_node && _bottomNode && _node == _bottomNode->getChildByName("page"))
         _node = nullptr;
-    if (makeupMediatorInstance == this)
-        makeupMediatorInstance = nullptr;
+    makeUpOnStage.ended(this);
 }
 
 void MakeUpMediator::onEnter() {
@@ -51,7 +49,7 @@ void MakeUpMediator::onExit() {
     // The paint stays for the next visit; the surface goes with this scene.
     if (DrawImageManager* painter = DrawImageManager::existing())
         KeptPaint::keep(*painter);
-    makeupMediatorInstance = nullptr;
+    makeUpOnStage.leave();
     // The locked tools and their badges go with this scene: no other room may reach them.
     GameData* data = GameData::getInstance();
     data->_rewardLockSprites.clear();
@@ -82,7 +80,7 @@ void MakeUpMediator::onRun() {
     decodePageFlag();
     _listArea = RoomLayout::listArea(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
 
-    makeupMediatorInstance = this;
+    makeUpOnStage.enter(this);
     addJewel();
     initRewardNode();
     addRewardIcon();
