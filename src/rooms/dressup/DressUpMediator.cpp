@@ -24,7 +24,6 @@ DressUpMediator::~DressUpMediator() {
 
 void DressUpMediator::onEnter() {
     dressUpOnStage.enter(this);
-    _isPanelIn = false;
     onRun();
     GameDropMediator::onEnter();
 }
@@ -44,14 +43,8 @@ void DressUpMediator::onRun() {
     if (_leftPanel)
         addChild(_leftPanel);
     DressUpKinds::warnMissingButtons(_leftPanel);
-    _rightPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::PANEL, "right_center", 2);
-    if (_rightPanel) {
-        addChild(_rightPanel);
-        _rightPanel->setVisible(false);
-        _panelInX = _rightPanel->getPositionX();
-        _rightPanel->setPositionX(_panelInX + _rightPanel->getContentSize().width * 0.5f);
-    }
-    _listArea = RoomLayout::listArea(_rightPanel, "quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
+    _sidePanel.load(this, DressUpKinds::PANEL);
+    _sidePanel.findListArea("quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
 
     addFace();
     addJewel();

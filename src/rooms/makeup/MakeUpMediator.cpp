@@ -33,7 +33,7 @@ MakeUpMediator::~MakeUpMediator() {
 }
 
 void MakeUpMediator::onEnter() {
-    _isPanelIn = _isTouchEnabled = _isPageChanged = false;
+    _isTouchEnabled = _isPageChanged = false;
     onRun();
     if (_isRefresh) {
         KeptPaint::forget();
@@ -66,19 +66,13 @@ void MakeUpMediator::onRun() {
         addChild(_bottomNode);
     _node = MakeupLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
 
-    _rightPanel = GameReaderManager::getNodeReaderFile(MakeupLayout::SIDE_PANEL, "right_center", 2);
-    if (_rightPanel) {
-        addChild(_rightPanel);
-        _rightPanel->setVisible(false);
-        _rightPanel->setPosition(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f,
-                                 _rightPanel->getPositionY());
-    }
+    _sidePanel.load(this, MakeupLayout::SIDE_PANEL);
 
     _pageIndex = 0;
     _pageDots = nullptr;
     onInitPage();
     decodePageFlag();
-    _listArea = RoomLayout::listArea(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
+    _sidePanel.findListArea("quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
 
     makeUpOnStage.enter(this);
     addJewel();

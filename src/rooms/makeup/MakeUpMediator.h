@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/PagedRoomMediator.h"
+#include "toolkit/SidePanel.h"
 
 #include <string>
 #include <vector>
@@ -71,10 +72,8 @@ class MakeUpMediator : public PagedRoomMediator {
 
     std::vector<int> _necklaceRewardIndex;
     std::vector<int> _hairRewardIndex;
-    engine::Node* _listArea = nullptr;
     engine::Node* _bottomNode = nullptr;
     bool _isSlideWaiting = false;
-    bool _isPanelIn = false;
     bool _isPageChanged = false;
     bool _isRefresh = false;
     int _eyelinerIndex = 0;
@@ -94,5 +93,6 @@ class MakeUpMediator : public PagedRoomMediator {
     // carries no badge after all.
     bool unlockRewardTool(engine::Node* tool);
 
-    engine::Node* _rightPanel = nullptr;
+    // The side panel at the right with its list area.
+    SidePanel _sidePanel;
 };

@@ -58,7 +58,7 @@ std::vector<RoomList::Item> itemsOf(const MakeUpMediator& room, int kind) {
 } // namespace
 
 void MakeUpMediator::initListContent(int kind) {
-    if (RoomList::openPanelList(this, _listArea, kind, itemsOf(*this, kind), &_isSlideWaiting))
+    if (RoomList::openPanelList(this, _sidePanel.listArea(), kind, itemsOf(*this, kind), &_isSlideWaiting))
         jiaziMoveIn();
 }
 
@@ -109,7 +109,7 @@ void MakeUpMediator::onListClick(Sprite* sprite, int position) {
 
 void MakeUpMediator::listRewardIconRefresh() {
     MakeUpMediator* room = makeupMediatorInstance;
-    if (!room || !room->_rightPanel || !room->_rightPanel->isVisible())
+    if (!room || !room->_sidePanel.isShown())
         return;
     int kind = _verticleCurListType;
     if (kind != HAIR_LIST && kind != NECKLACE_LIST)

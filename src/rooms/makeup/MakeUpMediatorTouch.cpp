@@ -47,7 +47,7 @@ bool MakeUpMediator::onTouchBegan(Touch* touch, Event*) {
     if (!_isTouchEnabled)
         return false;
     Vec2 location = touch->getLocation();
-    if (_isPanelIn && GameOther::getIsClickNode(_listArea, location))
+    if (_sidePanel.isIn() && GameOther::getIsClickNode(_sidePanel.listArea(), location))
         return true;
     if (jiaziMoveOut(touch))
         return true;
