@@ -73,45 +73,31 @@ using NameMatch::contains;
 
 } // namespace
 
-bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
-    if (!takeTouch(touch) || !_isTouchEnabled)
-        return false;
-    if (offerToMenu(touch))
-        return true;
+Node* ButtonMediator::pageStrip() const {
+    return _node;
+}
 
-    Vec2 location = touch->getLocation();
-    if (!_node)
-        return false;
-    if (touchStrip(_node, location))
-        return true;
+Node* ButtonMediator::pagesFrame() const {
+    return SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
+}
 
-    if (Node* tool = LiftGesture::touchedTool(_node, location)) {
-        const std::string& name = tool->getName();
-        if (SkincareTools::isBottle(name)) {
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (GameOther::isRewardLock(tool)) {
-            _hasMoved = false;
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (name[0] == '_')
-            return false;
-        if (SkincareTools::isEyelidSticker(name)) {
-            setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
-            RoomHost::get().closeGirlEyes();
-        } else if (name == "bitiehe_JQ") {
-            setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
-        }
-        setClickTargetNode(tool);
-        decodeTouch();
-        if (name == "mianbang_JQ")
-            setZhiArrowPosition();
-        return true;
+bool ButtonMediator::isTappedOnly(const std::string& name) const {
+    return SkincareTools::isBottle(name);
+}
+
+bool ButtonMediator::touchOwnTool(Node* tool) {
+    const std::string& name = tool->getName();
+    if (SkincareTools::isEyelidSticker(name)) {
+        setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
+        RoomHost::get().closeGirlEyes();
+    } else if (name == "bitiehe_JQ") {
+        setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
     }
-
-    return touchFrameOrMenu(SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL), touch);
+    setClickTargetNode(tool);
+    decodeTouch();
+    if (name == "mianbang_JQ")
+        setZhiArrowPosition();
+    return true;
 }
 
 void ButtonMediator::pickUpClickTarget(Touch* touch) {
