@@ -63,17 +63,17 @@ void MagicStick::onRun() {
     Node* body = RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
     Node* heads = RoomLayout::child(body, "touwei", WandLayout::WAND);
     if (Node* head =
-            GameReaderManager::getNodeFromParent(heads, WandPictures::headName(magicStickIndex, 1).c_str()))
+            RoomLayout::child(heads, WandPictures::headName(magicStickIndex, 1).c_str(), WandLayout::WAND))
         head->setVisible(true);
 }
 
 Node* MagicStick::wandBody() const {
-    return GameReaderManager::getNodeFromParent(_wandNode, "mofabang_touming");
+    return RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
 }
 
 Node* MagicStick::zuanGroup() const {
-    Node* groups = GameReaderManager::getNodeFromParent(wandBody(), "zuan");
-    return GameReaderManager::getNodeFromParent(groups, std::to_string(magicStickIndex).c_str());
+    Node* groups = RoomLayout::child(wandBody(), "zuan", WandLayout::WAND);
+    return RoomLayout::child(groups, std::to_string(magicStickIndex).c_str(), WandLayout::WAND);
 }
 
 bool MagicStick::onTouchBegan(Touch* touch, Event*) {

@@ -12,6 +12,7 @@
 #include "rooms/makeup/MakeupLayout.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
 #include "toolkit/RoomOnStage.h"
 
 using namespace engine;
@@ -40,7 +41,7 @@ void MakeUpMediator::onEnter() {
         refresh();
     } else {
         // The face as it was left: this scene's painting surface starts from the blank files.
-        KeptPaint::restore(MakeupLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL));
+        KeptPaint::restore(RoomLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL));
     }
     GameDropMediator::onEnter();
 }
@@ -64,7 +65,7 @@ void MakeUpMediator::onRun() {
     _bottomNode = GameReaderManager::getNodeReaderFile(MakeupLayout::PANEL, "bottom", 2);
     if (_bottomNode)
         addChild(_bottomNode);
-    _node = MakeupLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
+    _node = RoomLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
 
     _sidePanel.load(this, MakeupLayout::SIDE_PANEL);
 
@@ -91,7 +92,7 @@ void MakeUpMediator::onKeyReleased(KeyCode code, Event*) {
 }
 
 void MakeUpMediator::decodePrintScreenFace() {
-    Sprite* face = MakeupLayout::sprite(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+    Sprite* face = RoomLayout::sprite(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
     if (!face)
         return;
     const Size& size = face->getContentSize();

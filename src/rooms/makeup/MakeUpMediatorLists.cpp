@@ -9,6 +9,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/ListIconMediator.h"
 #include "toolkit/ListRewards.h"
+#include "toolkit/RoomLayout.h"
 #include "toolkit/RoomList.h"
 
 using namespace engine;
@@ -73,7 +74,7 @@ void MakeUpMediator::onListClick(Sprite* sprite, int position) {
     }
     Node* girl = getReaderUINode();
     auto wear = [girl](const char* item, const std::string& picture) {
-        Sprite* worn = MakeupLayout::sprite(girl, item, MakeupLayout::GIRL);
+        Sprite* worn = RoomLayout::sprite(girl, item, MakeupLayout::GIRL);
         if (worn) {
             worn->setTexture(picture);
             GameOther::changeGRAYNodeToWhite(worn);

@@ -7,6 +7,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/NameMatch.h"
+#include "toolkit/RoomLayout.h"
 
 #include <cmath>
 #include <utility>
@@ -44,7 +45,7 @@ Node* MakeUpMediator::pageStrip() const {
 }
 
 Node* MakeUpMediator::pagesFrame() const {
-    return MakeupLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL);
+    return RoomLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL);
 }
 
 // The list in the side panel has the touch, or the panel goes out (or one of the tools that open a

@@ -14,6 +14,7 @@
 #include "toolkit/NameMatch.h"
 #include "toolkit/ReleaseTable.h"
 #include "toolkit/RoomHost.h"
+#include "toolkit/RoomLayout.h"
 
 #include <cmath>
 #include <utility>
@@ -78,7 +79,7 @@ Node* ButtonMediator::pageStrip() const {
 }
 
 Node* ButtonMediator::pagesFrame() const {
-    return SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
+    return RoomLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
 }
 
 bool ButtonMediator::isTappedOnly(const std::string& name) const {
@@ -195,8 +196,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
                                                       "yanxian%d_2_zi_zb.png", "yanxian%d_2_lan_zb.png",
                                                       "yanxian%d_2_lv_zb.png"};
                  if (r.room._isEyelinerPending && r.index >= 0) {
-                     if (Sprite* liner =
-                             SkincareLayout::sprite(r.eye, "yanxian_right_zb", SkincareLayout::GIRL))
+                     if (Sprite* liner = RoomLayout::sprite(r.eye, "yanxian_right_zb", SkincareLayout::GIRL))
                          liner->setTexture(formatString(LINERS[r.index % 5], r.index / 5 + 1));
                      r.room._isEyelinerPending = false;
                  }
@@ -206,8 +206,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
          .act =
              [](Release& r) {
                  if (r.room._isMascaraPending) {
-                     if (Sprite* lashes =
-                             SkincareLayout::sprite(r.eye, "chushijiemao2_zb", SkincareLayout::GIRL))
+                     if (Sprite* lashes = RoomLayout::sprite(r.eye, "chushijiemao2_zb", SkincareLayout::GIRL))
                          lashes->setTexture(formatString("jiemao%d_2_zb.png", r.index + 1));
                      r.room._isMascaraPending = false;
                  }
@@ -254,7 +253,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
          .act =
              [](Release& r) {
                  if (Node* mist =
-                         SkincareLayout::child(r.room.getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
+                         RoomLayout::child(r.room.getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
                      mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
                  r.room._isSteamOn = false;
                  r.room.stopParticle(r.room._steamParticle);
@@ -267,14 +266,14 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
              [](Release& r) {
                  Node* bottle = r.room.getClickTargetNode();
                  GameOther::changeGRAYNodeToWhite(bottle);
-                 if (Node* applicator = SkincareLayout::child(
+                 if (Node* applicator = RoomLayout::child(
                          bottle->getParent(), SkincareTools::applicatorOf(r.name), SkincareLayout::PANEL))
                      r.room.onClickToJump(applicator);
              }},
     };
     DrawImageManager* painter = DrawImageManager::getInstance();
     GameSoundManager* sound = GameSoundManager::getInstance();
-    Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
+    Node* eye = RoomLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
     bool tapped = std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE;
     Release release{*this, painter, sound, eye, name, index, tapped};
     ReleaseTable::run(rows, release);
