@@ -1,7 +1,8 @@
 // Frame cost headless, drawn by the GLES renderer and by SDL's (on OpenGL ES 2) side by side, split into
 // the main thread's submit time and the rasteriser's time, which runs on one thread here (LP_NUM_THREADS,
 // unless set already); the GLES renderer also counts its draw calls, what it drew with them (draws:
-// pictures and colours) and the pixels it shaded (shaded_px, and screens: shaded pixels over the frame's).
+// pictures and colours), the vertices it gave them and the pixels it shaded (shaded_px, and screens: shaded
+// pixels over the frame's).
 // A synthetic busy scene: a full background and 200 rotated, tinted, half-transparent sprites of 256 px;
 // the background alone (0 sprites) shows the fixed cost of a frame.
 // Real game frames at 768 × 1024 and 1080 × 1920: the title screen with its particles, the skin-care room

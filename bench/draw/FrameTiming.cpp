@@ -68,11 +68,12 @@ void recordFrame(benchmark::State& state, GLView& view, const FrameTimes& times)
         state.counters["draw_calls"] += static_cast<double>(gles->getGlesRenderer().drawCallsLastFrame());
         state.counters["draws"] += static_cast<double>(gles->getGlesRenderer().drawsLastFrame());
         state.counters["shaded_px"] += static_cast<double>(gles->getGlesRenderer().shadedPixelsLastFrame());
+        state.counters["vertices"] += static_cast<double>(gles->getGlesRenderer().verticesLastFrame());
     }
 }
 
 void addFrameCounters(benchmark::State& state, GLView& view) {
-    for (const char* name : {"submit_ms", "raster_ms", "draw_calls", "draws", "shaded_px"})
+    for (const char* name : {"submit_ms", "raster_ms", "draw_calls", "draws", "shaded_px", "vertices"})
         if (state.counters.count(name))
             state.counters[name] =
                 benchmark::Counter(state.counters[name], benchmark::Counter::kAvgIterations);

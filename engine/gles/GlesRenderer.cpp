@@ -185,6 +185,7 @@ void GlesRenderer::flush() {
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
+    _vertices += _batch.size();
     _batch.clear();
 }
 
@@ -462,6 +463,7 @@ void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool 
     _drawCallsAtFrameStart = _drawCalls;
     _shadedAtFrameStart = _shaded;
     _draws = 0;
+    _vertices = 0;
     pushTarget(target, clear);
 }
 
@@ -471,6 +473,7 @@ void GlesRenderer::endFrame() {
         popTarget();
     _lastFrameDrawCalls = static_cast<std::size_t>(_drawCalls - _drawCallsAtFrameStart);
     _lastFrameDraws = _draws;
+    _lastFrameVertices = _vertices;
     _lastFrameShaded = static_cast<std::uint64_t>(std::llround(_shaded - _shadedAtFrameStart));
     _textures.endFrame();
 }

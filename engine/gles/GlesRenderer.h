@@ -58,6 +58,8 @@ class GlesRenderer : public Renderer {
     // Pixels shaded by the last frame ended: the areas of the quads it drew, inside their target and clip
     // (or scissor).
     std::uint64_t shadedPixelsLastFrame() const { return _lastFrameShaded; }
+    // Vertices the last frame ended gave its draw calls.
+    std::uint64_t verticesLastFrame() const { return _lastFrameVertices; }
     std::uint64_t drawCalls() const { return _drawCalls; }
     GlesTextures& getTextures() { return _textures; }
 
@@ -131,6 +133,8 @@ class GlesRenderer : public Renderer {
     double _shaded = 0;
     double _shadedAtFrameStart = 0;
     std::uint64_t _lastFrameShaded = 0;
+    std::uint64_t _vertices = 0; // in the frame being drawn
+    std::uint64_t _lastFrameVertices = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
     VisibleParts _visibleParts;

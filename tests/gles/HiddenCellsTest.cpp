@@ -102,7 +102,7 @@ TEST_F(HiddenCells, NothingIsLeftOutUnderTranslucentColours) {
     EXPECT_EQ(renderer->shadedPixelsLastFrame(), allShaded);
 }
 
-TEST_F(HiddenCells, ShadedPixelsAreCutByTheTargetAndTheClip) {
+TEST_F(HiddenCells, ShadedPixelsAreCutByTheTargetAndTheClipAndEachQuadGivesFourVertices) {
     renderer->beginFrame(kSize, kSize, {0, 0, 0, 255}, false);
     renderer->drawSolidRect({1, 0, 0, 1, -10, 250}, {30, 30}, {1, 2, 3, 255}); // 20 × 6 inside
     renderer->pushClip({0, 0, 10.5f, 10});                                     // 11 × 10 as a scissor
@@ -113,6 +113,7 @@ TEST_F(HiddenCells, ShadedPixelsAreCutByTheTargetAndTheClip) {
     renderer->popClip();
     renderer->endFrame();
     EXPECT_EQ(renderer->shadedPixelsLastFrame(), 20u * 6 + 11 * 10 + 16);
+    EXPECT_EQ(renderer->verticesLastFrame(), 3u * 4);
 }
 
 } // namespace
