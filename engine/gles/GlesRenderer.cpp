@@ -209,7 +209,8 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     const GlesTextures::Place place = placeFor(texture, tint, unscaled);
     if (place.name == 0)
         return;
-    // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
+    // Transparent cells change no pixel and are left out; sampled texel on pixel, so are the transparent
+    // parts of the other cells, of any picture. Opaque cells of a large, unfaded picture drawn
     // over what lies below cover it: blending them would give the same pixels for more work. Cells of it
     // under opaque drawing still to come are left out where it is sampled texel on pixel; filtered, a
     // picture cut into other triangles would interpolate its texture coordinates a little differently, so
@@ -220,7 +221,7 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     ++_draws;
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
-                     opaqueApart, cellsLeftOut ? laterCovers() : LaterCovers{});
+                     opaqueApart, unscaled, cellsLeftOut ? laterCovers() : LaterCovers{});
     const Blending blending = blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha;
     const std::vector<PixelRect>* parts =
         cellsLeftOut || !nodeToWorld.upright()

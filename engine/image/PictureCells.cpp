@@ -10,6 +10,7 @@ void PictureCells::classify(const std::uint8_t* rgba, int width, int height) {
     _columns = (width + kCellTexels - 1) / kCellTexels;
     _rows = (height + kCellTexels - 1) / kCellTexels;
     _cells.assign(static_cast<std::size_t>(_columns) * _rows, CellCover::Mixed);
+    _shownParts.assign(_cells.size(), 0xffff);
     _opaqueCells = 0;
     _shownInRow.assign(_rows, _columns);
     _shownInColumn.assign(_columns, _rows);
@@ -27,7 +28,7 @@ void PictureCells::reclassify(const std::uint8_t* rgba, const PixelRect& changed
     const int lastColumn = (reach.x + reach.width - 1) / kCellTexels;
     for (int row = reach.y / kCellTexels; row <= lastRow; ++row)
         for (int column = reach.x / kCellTexels; column <= lastColumn; ++column)
-            set(column, row, coverOf(rgba, column, row));
+            set(column, row, coverOf(rgba, column, row), shownPartsOf(rgba, column, row));
     findShown();
 }
 
@@ -76,7 +77,21 @@ CellCover PictureCells::coverOf(const std::uint8_t* rgba, int column, int row) c
     return anyShown ? CellCover::Opaque : CellCover::Transparent;
 }
 
-void PictureCells::set(int column, int row, CellCover cover) {
+std::uint16_t PictureCells::shownPartsOf(const std::uint8_t* rgba, int column, int row) const {
+    const PixelRect cell = texels(row, column, column);
+    std::uint16_t shown = 0;
+    for (int y = cell.y; y < cell.y + cell.height; ++y) {
+        const std::uint8_t* pixel = rgba + (static_cast<std::size_t>(y) * _width + cell.x) * 4;
+        const int partRow = (y - cell.y) / kPartTexels;
+        for (int x = 0; x < cell.width; ++x, pixel += 4)
+            if (pixel[3] != 0)
+                shown |= static_cast<std::uint16_t>(1u << (partRow * kPartsAcross + x / kPartTexels));
+    }
+    return shown;
+}
+
+void PictureCells::set(int column, int row, CellCover cover, std::uint16_t shownParts) {
+    _shownParts[static_cast<std::size_t>(row) * _columns + column] = shownParts;
     CellCover& cell = _cells[static_cast<std::size_t>(row) * _columns + column];
     _opaqueCells -= cell == CellCover::Opaque;
     _opaqueCells += cover == CellCover::Opaque;

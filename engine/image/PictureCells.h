@@ -17,6 +17,9 @@ enum class CellCover : std::uint8_t { Transparent, Opaque, Mixed };
 class PictureCells {
   public:
     static constexpr int kCellTexels = 16;
+    // A cell's parts: squares of kPartTexels, four by four.
+    static constexpr int kPartTexels = 4;
+    static constexpr int kPartsAcross = kCellTexels / kPartTexels;
 
     void classify(const std::uint8_t* rgba, int width, int height);
     // After the pixels of `changed` were replaced: the cells whose cover may have changed are looked at
@@ -28,6 +31,11 @@ class PictureCells {
     CellCover at(int column, int row) const {
         return _cells[static_cast<std::size_t>(row) * _columns + column];
     }
+    // Which parts of a cell hold a texel that is not fully transparent, its own texels only: bit
+    // (partRow * kPartsAcross + partColumn). What a draw sampling texel on pixel may leave out.
+    std::uint16_t shownParts(int column, int row) const {
+        return _shownParts[static_cast<std::size_t>(row) * _columns + column];
+    }
     // The texels of cells first to last of a row.
     PixelRect texels(int row, int firstColumn, int lastColumn) const;
     // No cell that is not opaque.
@@ -37,7 +45,8 @@ class PictureCells {
 
   private:
     CellCover coverOf(const std::uint8_t* rgba, int column, int row) const;
-    void set(int column, int row, CellCover cover);
+    std::uint16_t shownPartsOf(const std::uint8_t* rgba, int column, int row) const;
+    void set(int column, int row, CellCover cover, std::uint16_t shownParts);
     void findShown();
 
     int _width = 0;
@@ -45,6 +54,7 @@ class PictureCells {
     int _columns = 0;
     int _rows = 0;
     std::vector<CellCover> _cells;
+    std::vector<std::uint16_t> _shownParts;
     std::size_t _opaqueCells = 0;
     // Cells not transparent in each row and each column: the shown texels follow from them without a
     // look at every cell, so a small change to a big picture stays cheap.

@@ -7,7 +7,7 @@
 namespace engine {
 
 void CellQuads::build(const Texture2D& texture, const Placement& placement, bool opaqueApart,
-                      const LaterCovers& hidden) {
+                      bool texelOnPixel, const LaterCovers& hidden) {
     _texture = &texture;
     _placement = placement;
     _opaque.vertices.clear();
@@ -17,7 +17,7 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
     _opaqueTexels.clear();
     _open.clear();
     const PictureCells& cells = texture.getCells();
-    if (!opaqueApart) {
+    if (!opaqueApart && !texelOnPixel) {
         // All of it blended: one quad around the shown cells, as more triangles would cost more than the
         // transparent pixels between them.
         if (!cells.shownTexels().isEmpty())
@@ -25,44 +25,70 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
         return;
     }
     auto close = [this](const Run& run) { addQuad(run.texels, run.opaque ? _opaque : _blended); };
-    // A cell wholly under a later cover shows nothing, as a transparent one.
+    // A cell wholly under a later cover shows nothing, as a transparent one; blended whole, an opaque cell
+    // is one more mixed cell.
     auto coverAt = [&](int column, int row) {
         const CellCover cover = cells.at(column, row);
+        if (cover == CellCover::Opaque && !opaqueApart)
+            return CellCover::Mixed;
         if (cover == CellCover::Transparent || hidden.count == 0 ||
             !hidden.hide(worldBox(cells.texels(row, column, column))))
             return cover;
         return CellCover::Transparent;
     };
+    // Sampled texel on pixel, a texel changes its own pixel only: a mixed cell's parts of transparent
+    // texels alone are left out too. Filtered, a cell is the least that is left out.
+    const int unit = texelOnPixel ? PictureCells::kPartTexels : PictureCells::kCellTexels;
+    constexpr int kAcross = PictureCells::kPartsAcross;
+    const int wide = texture.getPixelsWide();
+    const int high = texture.getPixelsHigh();
+    const int columns = (wide + unit - 1) / unit;
     for (int row = 0; row < cells.rows(); ++row) {
-        _row.clear();
-        for (int column = 0; column < cells.columns();) {
-            const CellCover cover = coverAt(column, row);
-            int last = column;
-            while (last + 1 < cells.columns() && coverAt(last + 1, row) == cover)
-                ++last;
-            if (cover != CellCover::Transparent)
-                _row.push_back({cells.texels(row, column, last), cover == CellCover::Opaque});
-            column = last + 1;
-        }
-        // A run just below an open one of the same columns and kind grows it.
-        for (Run& run : _row)
-            for (Run& open : _open)
-                if (open.texels.height > 0 && open.opaque == run.opaque && open.texels.x == run.texels.x &&
-                    open.texels.width == run.texels.width) {
-                    open.texels.height += run.texels.height;
-                    run.texels.height = 0;
-                    break;
-                }
-        for (Run& open : _open)
-            if (open.texels.y + open.texels.height <= row * PictureCells::kCellTexels &&
-                open.texels.height > 0) {
-                close(open);
-                open.texels.height = 0;
+        _covers.clear();
+        for (int column = 0; column < cells.columns(); ++column)
+            _covers.push_back(coverAt(column, row));
+        for (int band = row * PictureCells::kCellTexels / unit;
+             band < (row + 1) * PictureCells::kCellTexels / unit && band * unit < high; ++band) {
+            const int partRow = band % kAcross;
+            auto kindAt = [&](int at) {
+                if (!texelOnPixel)
+                    return _covers[at];
+                const CellCover cover = _covers[at / kAcross];
+                const bool shown =
+                    cells.shownParts(at / kAcross, row) >> (partRow * kAcross + at % kAcross) & 1;
+                return cover == CellCover::Mixed && !shown ? CellCover::Transparent : cover;
+            };
+            _row.clear();
+            for (int at = 0; at < columns;) {
+                const CellCover kind = kindAt(at);
+                int last = at;
+                while (last + 1 < columns && kindAt(last + 1) == kind)
+                    ++last;
+                if (kind != CellCover::Transparent)
+                    _row.push_back({PixelRect{at * unit, band * unit, (last - at + 1) * unit, unit}.clippedTo(
+                                        wide, high),
+                                    kind == CellCover::Opaque});
+                at = last + 1;
             }
-        std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });
-        for (const Run& run : _row)
-            if (run.texels.height > 0)
-                _open.push_back(run);
+            // A run just below an open one of the same columns and kind grows it.
+            for (Run& run : _row)
+                for (Run& open : _open)
+                    if (open.texels.height > 0 && open.opaque == run.opaque &&
+                        open.texels.x == run.texels.x && open.texels.width == run.texels.width) {
+                        open.texels.height += run.texels.height;
+                        run.texels.height = 0;
+                        break;
+                    }
+            for (Run& open : _open)
+                if (open.texels.y + open.texels.height <= band * unit && open.texels.height > 0) {
+                    close(open);
+                    open.texels.height = 0;
+                }
+            std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });
+            for (const Run& run : _row)
+                if (run.texels.height > 0)
+                    _open.push_back(run);
+        }
     }
     for (const Run& open : _open)
         close(open);

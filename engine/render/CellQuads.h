@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/image/PictureCells.h"
 #include "engine/image/PixelRect.h"
 #include "engine/render/LaterCovers.h"
 #include "engine/render/QuadVertex.h"
@@ -32,7 +33,9 @@ class CellQuads {
         bool flipY;
     };
 
-    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart,
+    // Drawn texel on pixel, transparent parts of cells are left out too, and cells are cut even when not
+    // opaque apart.
+    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart, bool texelOnPixel,
                const LaterCovers& hidden = {});
     const Geometry& opaque() const { return _opaque; }
     const Geometry& blended() const { return _blended; }
@@ -53,6 +56,7 @@ class CellQuads {
     Placement _placement{};
     std::vector<Run> _open; // runs still growing downward
     std::vector<Run> _row;
+    std::vector<CellCover> _covers; // of the cells of the row being walked
     Geometry _opaque;
     Geometry _blended;
     std::vector<PixelRect> _opaqueTexels;

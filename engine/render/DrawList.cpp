@@ -183,8 +183,9 @@ void DrawList::addCovers(const Command& command) {
         add(command.box);
         return;
     }
-    _cellQuads.build(
-        texture, {command.nodeToWorld, command.size, 0, command.color, command.flipX, command.flipY}, true);
+    _cellQuads.build(texture,
+                     {command.nodeToWorld, command.size, 0, command.color, command.flipX, command.flipY},
+                     true, false);
     for (const PixelRect& texels : _cellQuads.opaqueTexels())
         add(_cellQuads.worldBox(texels));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -142,6 +143,16 @@ PixelRect cellsShown(const PictureCells& cells) {
     return shown;
 }
 
+// Which 4 × 4 parts of a cell hold a texel not fully transparent, looked at texel by texel.
+std::uint16_t partsShown(const std::vector<std::uint8_t>& rgba, int width, int height, int column, int row) {
+    std::uint16_t shown = 0;
+    for (int y = row * kCell; y < std::min(height, (row + 1) * kCell); ++y)
+        for (int x = column * kCell; x < std::min(width, (column + 1) * kCell); ++x)
+            if (rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] != 0)
+                shown |= static_cast<std::uint16_t>(1u << ((y % kCell) / 4 * 4 + (x % kCell) / 4));
+    return shown;
+}
+
 TEST(PictureCellsShown, FollowTheCellsAsRegionsChange) {
     const int width = 5 * kCell - 2, height = 4 * kCell;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 0);
@@ -158,6 +169,10 @@ TEST(PictureCellsShown, FollowTheCellsAsRegionsChange) {
         cells.reclassify(rgba.data(), {step.x, step.y, 1, 1});
         const PixelRect expected = cellsShown(cells);
         EXPECT_EQ(cells.shownTexels(), expected) << "after the texel at " << step.x << ", " << step.y;
+        for (int row = 0; row < cells.rows(); ++row)
+            for (int column = 0; column < cells.columns(); ++column)
+                EXPECT_EQ(cells.shownParts(column, row), partsShown(rgba, width, height, column, row))
+                    << "cell " << column << ", " << row << " after the texel at " << step.x << ", " << step.y;
     }
     EXPECT_TRUE(cells.shownTexels().isEmpty());
 }
