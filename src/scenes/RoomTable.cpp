@@ -3,17 +3,19 @@
 #include "app/ADManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
+#include "engine/layout/LayoutLoader.h"
+#include "rooms/dressup/DressUpKinds.h"
 #include "rooms/dressup/DressUpMediator.h"
 #include "rooms/magicwand/MagicStick.h"
+#include "rooms/magicwand/WandLayout.h"
 #include "rooms/makeup/MakeUpMediator.h"
+#include "rooms/makeup/MakeupLayout.h"
 #include "rooms/skincare/ButtonMediator.h"
+#include "rooms/skincare/SkincareLayout.h"
 #include "scenes/GameMain.h"
 #include "scenes/GameScene.h"
 #include "scenes/HouseIndex.h"
 #include "scenes/MenuLayer.h"
-#include "scenes/RoomPictures.h"
-
-#include <array>
 
 using namespace engine;
 
@@ -158,46 +160,56 @@ void stickEnterWith(int stickIndex) {
     MagicStick::magicStickIndex = stickIndex;
 }
 
-// Indexed by room number.
-const std::array<RoomRow, 5> ROOMS = {{
-    {.addMediator = addMakeupRoom,
+// In room-number order: a room's number is its place here.
+constexpr RoomRow ROOMS[] = {
+    {.house = HOUSE_MAKEUP,
+     .addMediator = addMakeupRoom,
      .prev = true,
      .next = true,
-     .girlFile = "makeup.csb",
+     .girlFile = MakeupLayout::GIRL,
      .background = "BG_mask.csb",
+     .layouts = {MakeupLayout::PANEL, MakeupLayout::SIDE_PANEL},
      .nextStep = makeupNext,
      .previousStep = makeupPrevious,
      .leave = makeupLeave,
      .listClick = makeupListClick,
      .rewardsReady = makeupRewardsReady},
-    {.addMediator = addMaskRoom,
+    {.house = HOUSE_MASK,
+     .addMediator = addMaskRoom,
      .next = true,
-     .girlFile = "mask.csb",
+     .girlFile = SkincareLayout::GIRL,
      .background = "BG_mask.csb",
+     .layouts = {SkincareLayout::PANEL},
      .nextStep = maskNext},
-    {.addMediator = addDressupRoom,
+    {.house = HOUSE_DRESSUP,
+     .addMediator = addDressupRoom,
      .prev = true,
      .next = true,
-     .girlFile = "dressup.csb",
+     .girlFile = DressUpKinds::GIRL,
      .girlPlacing = 1,
      .wings = "girl_kb_dressup",
      .girlSways = true,
      .background = "BG_dressup.csb",
      .showBackground = true,
+     .layouts = {DressUpKinds::BUTTONS, DressUpKinds::PANEL},
      .nextStep = dressupNext,
      .previousStep = dressupPrevious,
      .listClick = dressupListClick,
      .rewardsReady = DressUpMediator::listRewardIconRefresh,
      .showStarts = dressupShowStarts,
      .showEnds = dressupShowEnds},
-    {.background = "BG_dressup.csb",
+    {.house = HOUSE_SHOW,
+     .background = "BG_dressup.csb",
      .showBackground = true,
      .restartHouse = HOUSE_DRESSUP,
      .previousStep = showPrevious},
-    {.addMediator = addStickRoom,
+    {.house = HOUSE_MOFABANG,
+     .addMediator = addStickRoom,
      .prev = true,
      .prevPicture = "anniu11.png",
      .background = "BG_mofabang.csb",
+     .layouts = {WandLayout::WAND, WandLayout::PANEL},
+     .decodedWith = HOUSE_DRESSUP,
      .previousStep = stickPrevious,
      .leave = stickLeave,
      .listClick = stickListClick,
@@ -206,19 +218,57 @@ const std::array<RoomRow, 5> ROOMS = {{
      .pullEnded = stickPullEnded,
      .photoPart = stickPhotoPart,
      .enterWith = stickEnterWith},
-}};
+};
+
+consteval bool numberedByPlace() {
+    int place = 0;
+    for (const RoomRow& row : ROOMS) {
+        if (row.house != place++)
+            return false;
+    }
+    return true;
+}
+static_assert(numberedByPlace(), "a room's row stands at its number's place");
+
+void addOwnLayouts(const RoomRow& row, std::vector<std::string>& layouts) {
+    if (row.background)
+        layouts.emplace_back(row.background);
+    if (row.showBackground)
+        layouts.emplace_back(kShowBackground);
+    if (row.girlFile)
+        layouts.emplace_back(row.girlFile);
+    layouts.insert(layouts.end(), row.layouts.begin(), row.layouts.end());
+}
 
 } // namespace
 
 int roomCount() {
-    return static_cast<int>(ROOMS.size());
+    return static_cast<int>(std::size(ROOMS));
 }
 
 const RoomRow& roomRow(int houseIndex) {
     static const RoomRow none;
     if (houseIndex < 0 || houseIndex >= roomCount())
         return none;
-    return ROOMS[static_cast<std::size_t>(houseIndex)];
+    return ROOMS[houseIndex];
+}
+
+std::vector<std::string> roomPictureLayouts(int house) {
+    std::vector<std::string> layouts;
+    if (house < 0 || house >= roomCount() || roomRow(house).decodedWith >= 0)
+        return layouts;
+    addOwnLayouts(roomRow(house), layouts);
+    for (const RoomRow& row : ROOMS) {
+        if (row.decodedWith == house)
+            addOwnLayouts(row, layouts);
+    }
+    return layouts;
+}
+
+void prefetchRoomPictures(int house) {
+    // An empty request would drop what an earlier move asked for.
+    if (std::vector<std::string> layouts = roomPictureLayouts(house); !layouts.empty())
+        LayoutLoader::getInstance().prefetchPictures(layouts);
 }
 
 Node* capturedRoomPart() {
