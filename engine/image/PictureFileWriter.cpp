@@ -82,6 +82,7 @@ std::string PictureFileWriter::writeOut(const Job& job) {
 }
 
 void PictureFileWriter::run() {
+    runBehindTheGame();
     std::unique_lock lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });
