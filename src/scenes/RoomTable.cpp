@@ -81,6 +81,7 @@ void addDressupRoom(GameScene* scene, bool) {
     scene->addChild(room, 0, ROOM_MEDIATOR_TAG);
 }
 void dressupNext(GameScene* scene, MenuLayer*) {
+    prefetchRoomPictures(HOUSE_SHOW);
     scene->showRoom();
 }
 void dressupPrevious(GameScene*, MenuLayer* menu) {
