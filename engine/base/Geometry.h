@@ -96,6 +96,8 @@ struct AffineTransform {
     static constexpr AffineTransform identity() { return {}; }
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // Scaled, flipped and moved only: a box stays an upright rectangle.
+    bool upright() const { return b == 0 && c == 0; }
     // this · other: other applied first.
     AffineTransform concat(const AffineTransform& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,

@@ -2,10 +2,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/gles/GlesObjects.h"
-#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
-#include "engine/render/StraightAlpha.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -20,6 +19,26 @@ bool fallsOnWholePixels(const Texture2D& texture, const AffineTransform& at, con
     return at.a == 1 && at.b == 0 && at.c == 0 && at.d == 1 && at.tx == std::floor(at.tx) &&
            at.ty == std::floor(at.ty) && size.width == static_cast<float>(texture.getPixelsWide()) &&
            size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
+// The corners furthest out of some quads, in the target's pixels.
+struct Extent {
+    float minX = INFINITY;
+    float minY = INFINITY;
+    float maxX = -INFINITY;
+    float maxY = -INFINITY;
+};
+
+Extent extentOf(std::initializer_list<const std::vector<QuadVertex>*> quads) {
+    Extent extent;
+    for (const std::vector<QuadVertex>* vertices : quads)
+        for (const QuadVertex& vertex : *vertices) {
+            extent.minX = std::min(extent.minX, vertex.position.x);
+            extent.maxX = std::max(extent.maxX, vertex.position.x);
+            extent.minY = std::min(extent.minY, vertex.position.y);
+            extent.maxY = std::max(extent.maxY, vertex.position.y);
+        }
+    return extent;
 }
 
 void clearTo(const Color4B& color) {
@@ -135,27 +154,25 @@ void GlesRenderer::applyBlending(Blending blending) {
 
 void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
                        const std::vector<QuadVertex>& vertices) {
-    if (vertices.empty())
-        return;
-    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4)
-        _shaded += clippedQuadArea(&vertices[quad], _shownBounds);
     const GLuint texture = place.name;
-    for (std::size_t done = 0; done < vertices.size();) {
+    for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        // Nothing of it inside the target, the clip or the scissored part: it would shade no pixel.
+        const double shaded = clippedQuadArea(&vertices[quad], _shownBounds);
+        if (shaded <= 0)
+            continue;
+        _shaded += shaded;
         if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
             flush();
         _batchTexture = texture;
         _batchBlending = blending;
-        const std::size_t room = kMostQuads * 4 - _batch.size();
-        const std::size_t taken = std::min(room, vertices.size() - done);
         const std::size_t first = _batch.size();
-        _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(done),
-                      vertices.begin() + static_cast<std::ptrdiff_t>(done + taken));
+        _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(quad),
+                      vertices.begin() + static_cast<std::ptrdiff_t>(quad + 4));
         if (!place.isWhole())
             for (std::size_t i = first; i < _batch.size(); ++i) {
                 Vec2& uv = _batch[i].texCoord;
                 uv = {place.uOffset + uv.x * place.uScale, place.vOffset + uv.y * place.vScale};
             }
-        done += taken;
     }
 }
 
@@ -204,17 +221,54 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
         return;
     // Transparent cells change no pixel and are left out. Opaque cells of a large, unfaded picture drawn
     // over what lies below cover it: blending them would give the same pixels for more work. Cells of it
-    // under opaque drawing still to come are left out where it is sampled texel on pixel: filtered, a
-    // picture cut into other triangles would interpolate its texture coordinates a little differently.
+    // under opaque drawing still to come are left out where it is sampled texel on pixel; filtered, a
+    // picture cut into other triangles would interpolate its texture coordinates a little differently, so
+    // an upright one keeps its quads and is drawn once for each part left in sight, under a scissor.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
                              texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
+    const bool cellsLeftOut = opaqueApart && unscaled;
     ++_draws;
     _cellQuads.build(texture,
                      {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
-                     opaqueApart, opaqueApart && unscaled ? laterCovers() : LaterCovers{});
-    add(place, Blending::None, _cellQuads.opaque().vertices);
-    add(place, blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha,
-        _cellQuads.blended().vertices);
+                     opaqueApart, cellsLeftOut ? laterCovers() : LaterCovers{});
+    const Blending blending = blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha;
+    const std::vector<PixelRect>* parts =
+        cellsLeftOut || !nodeToWorld.upright()
+            ? nullptr
+            : partsInSight({&_cellQuads.opaque().vertices, &_cellQuads.blended().vertices});
+    if (!parts) {
+        add(place, Blending::None, _cellQuads.opaque().vertices);
+        add(place, blending, _cellQuads.blended().vertices);
+        return;
+    }
+    flush();
+    for (const PixelRect& part : *parts) {
+        scissorTo(part);
+        add(place, Blending::None, _cellQuads.opaque().vertices);
+        add(place, blending, _cellQuads.blended().vertices);
+        flush();
+    }
+    clipChanged();
+}
+
+// The parts of the pixels the quads reach, inside the clip, that later covers leave in sight; null when
+// they leave out nothing.
+const std::vector<PixelRect>*
+GlesRenderer::partsInSight(std::initializer_list<const std::vector<QuadVertex>*> quads) {
+    if (laterCovers().count == 0)
+        return nullptr;
+    const Extent extent = extentOf(quads);
+    if (extent.minX > extent.maxX)
+        return nullptr;
+    const int left = std::max(static_cast<int>(std::floor(extent.minX)), _clipPixels.x);
+    const int top = std::max(static_cast<int>(std::floor(extent.minY)), _clipPixels.y);
+    const int right = std::min(static_cast<int>(std::ceil(extent.maxX)), _clipPixels.x + _clipPixels.width);
+    const int bottom = std::min(static_cast<int>(std::ceil(extent.maxY)), _clipPixels.y + _clipPixels.height);
+    if (right <= left || bottom <= top)
+        return nullptr;
+    const PixelRect box{left, top, right - left, bottom - top};
+    const std::vector<PixelRect>& parts = _visibleParts.find(box, laterCovers(), _targets.back().height);
+    return parts.size() == 1 && parts.front() == box ? nullptr : &parts;
 }
 
 void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) {
@@ -230,6 +284,25 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
     for (const Vec2& corner : corners) {
         const Vec2 world = nodeToWorld.apply(corner);
         _solid.vertices.push_back({{world.x, height - world.y}, color, {0.5f, 0.5f}});
+    }
+    // One colour is the same wherever its triangles run: the parts left in sight are drawn as quads of
+    // their own, in the same draw call.
+    const std::vector<PixelRect>* parts = nodeToWorld.upright() ? partsInSight({&_solid.vertices}) : nullptr;
+    if (parts) {
+        // The colour's own edges where they bound a part, exactly as they were.
+        const Extent extent = extentOf({&_solid.vertices});
+        _solid.vertices.clear();
+        for (const PixelRect& part : *parts) {
+            const float x0 = std::max(extent.minX, static_cast<float>(part.x));
+            const float x1 = std::min(extent.maxX, static_cast<float>(part.x + part.width));
+            const float y0 = std::max(extent.minY, static_cast<float>(part.y));
+            const float y1 = std::min(extent.maxY, static_cast<float>(part.y + part.height));
+            if (x1 > x0 && y1 > y0)
+                _solid.vertices.insert(_solid.vertices.end(), {{{x0, y0}, color, {0.5f, 0.5f}},
+                                                               {{x1, y0}, color, {0.5f, 0.5f}},
+                                                               {{x1, y1}, color, {0.5f, 0.5f}},
+                                                               {{x0, y1}, color, {0.5f, 0.5f}}});
+        }
     }
     add(white, Blending::Alpha, _solid.vertices);
 }
@@ -262,14 +335,14 @@ void GlesRenderer::popTarget() {
     clipChanged();
 }
 
-// GL counts scissor rows from the first row in memory: the top of our pictures, the bottom of a surface.
 void GlesRenderer::clipChanged() {
     flush();
     if (_targets.empty())
         return;
     const Target& target = _targets.back();
-    _shownBounds = {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
+    _clipPixels = PixelRect::whole(target.width, target.height);
     if (!isClipping()) {
+        _shownBounds = {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)};
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -279,13 +352,19 @@ void GlesRenderer::clipChanged() {
     const int right = static_cast<int>(std::ceil(clip.getMaxX()));
     const int top = static_cast<int>(std::floor(height - clip.getMaxY()));
     const int bottom = static_cast<int>(std::ceil(height - clip.getMinY()));
-    const int width = std::max(0, right - left);
-    const int rows = std::max(0, bottom - top);
-    _shownBounds = {static_cast<double>(std::max(left, 0)), static_cast<double>(std::max(top, 0)),
-                    static_cast<double>(std::min(right, target.width)),
-                    static_cast<double>(std::min(bottom, target.height))};
+    _clipPixels = PixelRect{left, top, right - left, bottom - top}.clippedTo(target.width, target.height);
+    scissorTo(_clipPixels);
+}
+
+// GL counts scissor rows from the first row in memory: the top of our pictures, the bottom of a surface.
+void GlesRenderer::scissorTo(const PixelRect& pixels) {
+    const Target& target = _targets.back();
+    _shownBounds = {static_cast<double>(pixels.x), static_cast<double>(pixels.y),
+                    static_cast<double>(pixels.x + pixels.width),
+                    static_cast<double>(pixels.y + pixels.height)};
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, target.rowsTopDown ? top : target.height - top - rows, width, rows);
+    glScissor(pixels.x, target.rowsTopDown ? pixels.y : target.height - pixels.y - pixels.height,
+              std::max(0, pixels.width), std::max(0, pixels.height));
 }
 
 bool GlesRenderer::makePicture(Picture& picture, int width, int height) {
@@ -344,14 +423,14 @@ void GlesRenderer::beginOffscreen(int width, int height) {
     flush();
     Picture* picture = nullptr;
     if (width > 0 && height > 0 && prepare()) {
-        const auto key = std::make_tuple(width, height, _offscreenDrawn.size());
+        const auto key = std::make_tuple(width, height, _offscreenTargets.open());
         picture = &_offscreen[key];
         if (picture->framebuffer == 0 && !makePicture(*picture, width, height)) {
             _offscreen.erase(key);
             picture = nullptr;
         }
     }
-    _offscreenDrawn.push_back(picture != nullptr);
+    _offscreenTargets.opened(picture != nullptr);
     if (!picture) {
         Renderer::beginOffscreen(width, height);
         return;
@@ -361,22 +440,15 @@ void GlesRenderer::beginOffscreen(int width, int height) {
 }
 
 void GlesRenderer::endOffscreen(Image& pixels) {
-    if (_offscreenDrawn.empty())
+    if (_offscreenTargets.open() == 0)
         return;
-    const bool drawn = _offscreenDrawn.back();
-    _offscreenDrawn.pop_back();
-    if (!drawn) {
+    if (!_offscreenTargets.closeIntoTarget()) {
         Renderer::endOffscreen(pixels);
         return;
     }
     const Target target = _targets.back();
-    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
-    if (readTarget(target, _readBack.data())) {
-        unpremultiply(_readBack);
-        pixels.initWithRawData(_readBack.data(), target.width, target.height);
-    } else {
-        pixels.initWithSize(target.width, target.height);
-    }
+    _offscreenTargets.readBack(pixels, target.width, target.height,
+                               [&](std::uint8_t* rgba) { return readTarget(target, rgba); });
     popTarget();
     endClipScope();
     // Off-screen drawing outside any frame (a headless run's photo) counts as a frame of its own.

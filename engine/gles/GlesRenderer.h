@@ -3,11 +3,14 @@
 #include "engine/gles/GlesProgram.h"
 #include "engine/gles/GlesTextures.h"
 #include "engine/render/CellQuads.h"
+#include "engine/render/OffscreenTargets.h"
 #include "engine/render/QuadArea.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/VisibleParts.h"
 
 #include <GLES2/gl2.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -17,7 +20,8 @@ namespace engine {
 // Draws with OpenGL ES 2.0 (WebGL 1 alike) into the context current on the calling thread: into the
 // context's own surface or into pictures of its own (framebuffer objects) for the frame, for off-screen
 // drawing and for read-back. Quads in a row that share a texture and a blend go out in one draw call.
-// Pictures keep straight alpha; opaque parts of large pictures are drawn unblended.
+// Pictures keep straight alpha; opaque parts of large pictures are drawn unblended. Of a picture or colour
+// partly under later opaque drawing only the parts left in sight are drawn.
 class GlesRenderer : public Renderer {
   public:
     GlesRenderer();
@@ -54,7 +58,8 @@ class GlesRenderer : public Renderer {
     // Draw calls of the last frame ended, and the pictures and colours it drew with them.
     std::size_t drawCallsLastFrame() const { return _lastFrameDrawCalls; }
     std::size_t drawsLastFrame() const { return _lastFrameDraws; }
-    // Pixels shaded by the last frame ended: the areas of the quads it drew, inside their target and clip.
+    // Pixels shaded by the last frame ended: the areas of the quads it drew, inside their target and clip
+    // (or scissor).
     std::uint64_t shadedPixelsLastFrame() const { return _lastFrameShaded; }
     std::uint64_t drawCalls() const { return _drawCalls; }
     GlesTextures& getTextures() { return _textures; }
@@ -89,6 +94,9 @@ class GlesRenderer : public Renderer {
     void bindTarget(const Target& target);
     // The texture's place for a draw, its new pixels sent first; none (0) when nothing is to be drawn.
     GlesTextures::Place placeFor(const Texture2D& texture, const Color4B& tint, bool unscaled);
+    const std::vector<PixelRect>* partsInSight(std::initializer_list<const std::vector<QuadVertex>*> quads);
+    // Draws only inside these pixels of the target (rows from its top), until the clip changes.
+    void scissorTo(const PixelRect& pixels);
     void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices);
     void flush();
     bool makePicture(Picture& picture, int width, int height);
@@ -109,8 +117,7 @@ class GlesRenderer : public Renderer {
     Target _lastFrame{0, 0, 0, false};
     // Off-screen pictures by size and depth of nesting, kept for the next time.
     std::map<std::tuple<int, int, std::size_t>, Picture> _offscreen;
-    std::vector<bool> _offscreenDrawn; // per open beginOffscreen: into a picture of ours
-    std::vector<std::uint8_t> _readBack;
+    OffscreenTargets _offscreenTargets;
 
     std::vector<QuadVertex> _batch;
     GLuint _batchTexture = 0;
@@ -122,12 +129,14 @@ class GlesRenderer : public Renderer {
     std::size_t _lastFrameDrawCalls = 0;
     std::size_t _draws = 0; // in the frame being drawn
     std::size_t _lastFrameDraws = 0;
-    PixelBounds _shownBounds{0, 0, 0, 0}; // of the target, cut by the clip
+    PixelRect _clipPixels;                // of the target (rows from its top) that the clip lets through
+    PixelBounds _shownBounds{0, 0, 0, 0}; // of the target, cut by the clip or a part's scissor
     double _shaded = 0;
     double _shadedAtFrameStart = 0;
     std::uint64_t _lastFrameShaded = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
+    VisibleParts _visibleParts;
 };
 
 } // namespace engine

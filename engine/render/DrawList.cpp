@@ -12,10 +12,6 @@ constexpr float kLeastCoverSide = 24;
 // Covers looked at, at most, for each draw.
 constexpr std::size_t kMostCovers = 64;
 
-bool upright(const AffineTransform& at) {
-    return at.b == 0 && at.c == 0;
-}
-
 } // namespace
 
 void DrawList::begin(Renderer& target, const Size& frameSize) {
@@ -166,7 +162,7 @@ void DrawList::findHidden() {
 }
 
 void DrawList::addCovers(const Command& command) {
-    if (!upright(command.nodeToWorld) || command.color.a != 255 || command.blend != BlendMode::Alpha)
+    if (!command.nodeToWorld.upright() || command.color.a != 255 || command.blend != BlendMode::Alpha)
         return;
     auto add = [&](Rect cover) {
         if (command.clipping)
@@ -218,14 +214,13 @@ void DrawList::drawKept() {
 }
 
 void DrawList::play(const Command& command) {
+    // The covers of the draws after it: the last ones found, from the far end back.
+    if (!_passingOn && command.kind != Kind::Clip)
+        _target->setLaterCovers({_covers.data(), command.laterCovers});
     switch (command.kind) {
     case Kind::Texture:
-        // The covers of the draws after it: the last ones found, from the far end back.
-        if (!_passingOn)
-            _target->setLaterCovers({_covers.data(), command.laterCovers});
         _target->drawTexture(*command.texture, command.nodeToWorld, command.size, command.color,
                              command.flipX, command.flipY, command.blend);
-        _target->setLaterCovers({});
         break;
     case Kind::SolidRect:
         _target->drawSolidRect(command.nodeToWorld, command.size, command.color);
@@ -239,6 +234,7 @@ void DrawList::play(const Command& command) {
         }
         break;
     }
+    _target->setLaterCovers({});
 }
 
 // Its texture kept as if it were drawn: what it shows when it comes into sight stays the same.

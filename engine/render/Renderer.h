@@ -53,8 +53,8 @@ class Renderer {
     // Textures keep their pixels, so painting surfaces and captures come back as they were.
     virtual void contextLost() {}
 
-    // What the frame draws opaque after the next drawTexture: a backend may leave out the parts of that
-    // picture wholly under these covers. The list holds until it is set again.
+    // What the frame draws opaque after the next drawTexture or drawSolidRect: a backend may leave out the
+    // parts of that picture or colour wholly under these covers. The list holds until it is set again.
     void setLaterCovers(const LaterCovers& covers) { _laterCovers = covers; }
 
     // Clipping: until the matching popClip only what lies inside the world rectangle is drawn. A clip

@@ -1,9 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "engine/base/Log.h"
-#include "engine/image/Image.h"
 #include "engine/image/Texture2D.h"
-#include "engine/render/StraightAlpha.h"
 
 #include <cmath>
 
@@ -177,7 +175,7 @@ SDL_Texture* SdlRenderer::offscreenTexture(int width, int height) {
 
 void SdlRenderer::beginOffscreen(int width, int height) {
     SDL_Texture* texture = width > 0 && height > 0 ? offscreenTexture(width, height) : nullptr;
-    _offscreenDrawn.push_back(texture != nullptr);
+    _offscreenTargets.opened(texture != nullptr);
     if (texture) {
         pushTarget(texture, width, height, kTransparent);
         beginClipScope();
@@ -187,22 +185,16 @@ void SdlRenderer::beginOffscreen(int width, int height) {
 }
 
 void SdlRenderer::endOffscreen(Image& pixels) {
-    if (_offscreenDrawn.empty())
+    if (_offscreenTargets.open() == 0)
         return;
-    bool drawn = _offscreenDrawn.back();
-    _offscreenDrawn.pop_back();
-    if (!drawn) {
+    if (!_offscreenTargets.closeIntoTarget()) {
         Renderer::endOffscreen(pixels);
         return;
     }
     const Target target = _targets.back();
-    _readBack.resize(static_cast<std::size_t>(target.width) * target.height * 4);
-    if (readPixels(target.texture, target.width, target.height, _readBack.data())) {
-        unpremultiply(_readBack);
-        pixels.initWithRawData(_readBack.data(), target.width, target.height);
-    } else {
-        pixels.initWithSize(target.width, target.height);
-    }
+    _offscreenTargets.readBack(pixels, target.width, target.height, [&](std::uint8_t* rgba) {
+        return readPixels(target.texture, target.width, target.height, rgba);
+    });
     popTarget();
     endClipScope();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/CellQuads.h"
+#include "engine/render/OffscreenTargets.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlTextureStore.h"
 #include "engine/sdl/SteadyPictures.h"
@@ -63,10 +64,7 @@ class SdlRenderer : public Renderer {
     std::vector<Target> _targets;
     // One reusable target per render-texture size.
     std::map<std::pair<int, int>, SDL_Texture*> _offscreen;
-    // Per open beginOffscreen: whether it drew into a target of ours (else the transparent stand-in).
-    std::vector<bool> _offscreenDrawn;
-    // Off-screen pictures are read back through this one buffer.
-    std::vector<std::uint8_t> _readBack;
+    OffscreenTargets _offscreenTargets;
     CellQuads _cellQuads; // of the picture being drawn, kept for its buffers
     SteadyPictures _steadyPictures;
 };

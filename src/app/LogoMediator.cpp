@@ -6,7 +6,6 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "scenes/RoomPictures.h"
 
 using namespace engine;
 
@@ -33,7 +32,7 @@ void LogoMediator::onExit() {
 
 void LogoMediator::onRun() {
     ADManager::hideBanner();
-    prefetchRoomPictures(kTitleScreen);
+    StartScene::prefetchPictures();
     Sprite* logo = Sprite::create("Default.png");
     Size win = Director::getInstance().getWinSize();
     logo->setPosition(win.width * 0.5f, win.height * 0.5f);

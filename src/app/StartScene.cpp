@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -14,7 +15,7 @@
 #include "scenes/GameReaderManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuLayer.h"
-#include "scenes/RoomPictures.h"
+#include "scenes/RoomTable.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/LayerListeners.h"
 
@@ -183,6 +184,10 @@ void StartScene::onTouchEnded(Touch* touch, Event*) {
 void StartScene::onKeyReleased(KeyCode code, Event*) {
     if (code == KeyCode::BACK)
         ADManager::showAlert();
+}
+
+void StartScene::prefetchPictures() {
+    LayoutLoader::getInstance().prefetchPictures({"BG_start.csb", "player.csb", "start.csb", "biaoti.csb"});
 }
 
 void StartScene::setLoading(Node* parent, houseType house) {

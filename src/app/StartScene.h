@@ -22,6 +22,8 @@ class StartScene : public engine::Layer {
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
+    // Starts decoding the title's pictures on the engine's threads: the logo asks as it comes up.
+    static void prefetchPictures();
     void setLoading(engine::Node* parent, houseType house);
     void initAnimation(engine::Node* background);
     void hudieAnimation(engine::Node* butterfly);

@@ -36,7 +36,7 @@ bool GameBGLayer::init() {
     if (room.background)
         addChild(GameReaderManager::getNodeReaderFile(room.background, "center", 1));
     if (room.showBackground) {
-        if (Node* show = GameReaderManager::getNodeReaderFile("BG_show.csb", "center", 1)) {
+        if (Node* show = GameReaderManager::getNodeReaderFile(kShowBackground, "center", 1)) {
             addChild(show);
             show->setTag(100);
             show->setVisible(false);

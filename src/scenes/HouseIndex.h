@@ -1,6 +1,7 @@
 #pragma once
 
-// The rooms, as the whole game numbers them.
+// The rooms, as the whole game numbers them; a room's number is also its row's place in the room table
+// (scenes/RoomTable.cpp).
 enum HouseIndex {
     HOUSE_MAKEUP = 0,
     HOUSE_MASK = 1,
@@ -9,11 +10,11 @@ enum HouseIndex {
     HOUSE_MOFABANG = 4,
 };
 
-// The same five rooms, as the title screen's loading step takes them.
+// The same rooms, as the title screen's loading step takes them.
 enum houseType {
-    house_makeup = 0,
-    house_mask = 1,
-    house_dressup = 2,
-    house_show = 3,
-    house_mofabang = 4,
+    house_makeup = HOUSE_MAKEUP,
+    house_mask = HOUSE_MASK,
+    house_dressup = HOUSE_DRESSUP,
+    house_show = HOUSE_SHOW,
+    house_mofabang = HOUSE_MOFABANG,
 };

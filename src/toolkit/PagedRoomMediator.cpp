@@ -36,6 +36,45 @@ void PagedRoomMediator::onTouchCancelled(Touch* touch, Event*) {
     onEnd(touch);
 }
 
+bool PagedRoomMediator::onTouchBegan(Touch* touch, Event*) {
+    if (!takeTouch(touch))
+        return false;
+    if (_menuWhileOff == MenuWhileTouchesOff::Refused && !_isTouchEnabled)
+        return false;
+    if (offerToMenu(touch))
+        return true;
+    if (!_isTouchEnabled)
+        return false;
+    if (touchAbovePages(touch))
+        return true;
+    Node* strip = pageStrip();
+    if (!strip)
+        return false;
+    Vec2 location = touch->getLocation();
+    if (touchStrip(strip, location))
+        return true;
+    if (Node* tool = LiftGesture::touchedTool(strip, location))
+        return touchTool(tool);
+    return touchFrameOrMenu(pagesFrame(), touch);
+}
+
+bool PagedRoomMediator::touchTool(Node* tool) {
+    const std::string& name = tool->getName();
+    if (isTappedOnly(name)) {
+        setClickTargetNode(tool);
+        return true;
+    }
+    if (GameOther::isRewardLock(tool)) {
+        // No hold timer: a locked tool is never lifted by holding it.
+        _hasMoved = false;
+        setClickTargetNode(tool);
+        return true;
+    }
+    if (name[0] == '_')
+        return false;
+    return touchOwnTool(tool);
+}
+
 bool PagedRoomMediator::takeTouch(Touch* touch) {
     // A touch refused because an earlier one is still being handled must not replace the touch the
     // hold timer will read.

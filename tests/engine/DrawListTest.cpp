@@ -181,6 +181,46 @@ TEST(DrawList, KeepsTheClipsOfWhatItDrawsAndBalancesThem) {
     texture->release();
 }
 
+// Writes the covers each picture and colour is told of as it is drawn.
+class CoverTraceRenderer : public Renderer {
+  public:
+    void drawTexture(const Texture2D&, const AffineTransform&, const Size& size, const Color4B&, bool, bool,
+                     BlendMode) override {
+        record("texture", size);
+    }
+    void drawSolidRect(const AffineTransform&, const Size& size, const Color4B&) override {
+        record("rect", size);
+    }
+    std::vector<std::string> trace;
+
+  private:
+    void record(const char* what, const Size& size) {
+        std::string line = std::string(what) + " " + std::to_string(static_cast<int>(size.width)) + " under";
+        for (std::size_t i = 0; i < laterCovers().count; ++i) {
+            const Rect& cover = laterCovers().rects[i];
+            line += " " + std::to_string(static_cast<int>(cover.getMinX())) + "," +
+                    std::to_string(static_cast<int>(cover.getMinY())) + " " +
+                    std::to_string(static_cast<int>(cover.size.width)) + "x" +
+                    std::to_string(static_cast<int>(cover.size.height));
+        }
+        trace.push_back(line);
+    }
+};
+
+TEST(DrawList, TellsEachPictureAndColourOfTheOpaqueDrawingAfterIt) {
+    CoverTraceRenderer target;
+    DrawList list;
+    Texture2D* texture = picture(8, 8, 0);
+    list.begin(target, {100, 100});
+    drawSquare(list, *texture, 60);
+    list.drawSolidRect({1, 0, 0, 1, 10, 10}, {50, 40}, {0, 0, 0, 200}); // translucent: no cover
+    list.drawSolidRect({1, 0, 0, 1, 20, 20}, {30, 30}, {0, 0, 0, 255});
+    list.end();
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"texture 60 under 20,20 30x30",
+                                                      "rect 50 under 20,20 30x30", "rect 30 under"}));
+    texture->release();
+}
+
 TEST(DrawList, OffScreenDrawingHandsOverWhatItKeptAndPassesTheRestOn) {
     TraceRenderer target;
     DrawList list;

@@ -1,6 +1,6 @@
 // Cells of a large picture wholly under what the frame draws opaque later are left out of the GLES
-// renderer's geometry: the frame keeps every pixel and shades fewer. Shaded pixels are the drawn quads'
-// areas inside the target.
+// renderer's geometry, and a filtered picture is drawn only in the parts left in sight: the frame keeps
+// every pixel and shades fewer. Shaded pixels are the drawn quads' areas inside the target.
 #include "engine/gles/EglContext.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/image/Texture2D.h"
@@ -81,13 +81,17 @@ TEST_F(HiddenCells, CellsUnderAnOpaqueColourAreNotShadedAndThePixelsStayTheSame)
 }
 
 // Cut into other triangles, a filtered picture would interpolate its texture coordinates a little
-// differently: it is drawn whole.
-TEST_F(HiddenCells, AScaledPictureKeepsItsCells) {
-    const std::vector<std::pair<Rect, Color4B>> over{{{30, 30, 100, 100}, {200, 10, 10, 255}}};
+// differently: it keeps its quads and is drawn once for each part left in sight, under a scissor. A
+// colour is the same wherever its triangles run: it is cut into the parts left in sight.
+TEST_F(HiddenCells, AScaledPictureAndAColourAreDrawnOnlyWhereInSight) {
+    const std::vector<std::pair<Rect, Color4B>> over{
+        {{20, 20, 200, 200}, {10, 200, 10, 120}},  // translucent: hides nothing
+        {{30, 30, 180, 160}, {200, 10, 10, 255}}}; // hides 180 × 160 pixels of both
     const std::vector<std::uint8_t> all = drawFrame(false, over, 1.5f);
     const std::uint64_t allShaded = renderer->shadedPixelsLastFrame();
+    EXPECT_EQ(allShaded, 256u * 256 + 200 * 200 + 180 * 160);
     EXPECT_EQ(drawFrame(true, over, 1.5f), all);
-    EXPECT_EQ(renderer->shadedPixelsLastFrame(), allShaded);
+    EXPECT_EQ(renderer->shadedPixelsLastFrame(), allShaded - 2 * 180 * 160);
 }
 
 TEST_F(HiddenCells, NothingIsLeftOutUnderTranslucentColours) {

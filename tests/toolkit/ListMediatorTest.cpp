@@ -373,31 +373,61 @@ TEST_F(ListIconLayoutTest, ASlideThatIsNoLongerAwaitedDoesNotStart) {
     EXPECT_FALSE(RoomList::isSliding(area));
 }
 
-TEST_F(ListMediatorTest, TheSidePanelSlidesHalfItsWidthInAndOutAndTakesTheListAway) {
+// A panel 300 wide whose layout puts it in at x 768.
+Node* rightEdgePanel() {
     Node* panel = Node::create();
     panel->setContentSize({300, 600});
-    panel->setPosition(918, 500);
-    panel->setVisible(false);
-    scene->addChild(panel);
+    panel->setPosition(768, 500);
+    return panel;
+}
+
+TEST_F(ListMediatorTest, TheSidePanelSlidesHalfItsWidthInAndOutAndTakesTheListAway) {
+    Node* panel = rightEdgePanel();
     Node* area = Node::create();
+    area->setName("area");
+    area->setContentSize({200, 300});
     panel->addChild(area);
     area->addChild(ListMediator::create(), 0, RoomList::kListTag);
 
-    SidePanel::slideIn(panel);
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(SidePanel::isMoving(panel));
+    SidePanel side;
+    side.attach(scene, panel);
+    side.findListArea("area", "panel.csb", {200, 300});
+    EXPECT_EQ(side.listArea(), area);
+    EXPECT_FALSE(side.isShown());
+    EXPECT_TRUE(near(panel->getPosition(), {918, 500})) << "out: half its width to the right";
+
+    side.slideIn();
+    EXPECT_TRUE(side.isIn());
+    EXPECT_TRUE(side.isShown());
+    EXPECT_TRUE(side.isMoving());
+    int calls = 0;
+    EXPECT_FALSE(side.slideOut([&] { ++calls; })) << "not while it moves";
+    EXPECT_TRUE(side.isIn());
     steps(framesFor(SidePanel::kSlideDuration));
-    EXPECT_FALSE(SidePanel::isMoving(panel));
+    EXPECT_FALSE(side.isMoving());
     EXPECT_TRUE(near(panel->getPosition(), {768, 500}));
 
-    int calls = 0;
-    SidePanel::slideOut(panel, area, [&] { ++calls; });
-    EXPECT_TRUE(SidePanel::isMoving(panel));
+    EXPECT_TRUE(side.slideOut([&] { ++calls; }));
+    EXPECT_FALSE(side.isIn());
+    EXPECT_TRUE(side.isMoving());
     steps(framesFor(SidePanel::kSlideDuration));
     EXPECT_TRUE(near(panel->getPosition(), {918, 500}));
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(side.isShown());
     EXPECT_EQ(RoomList::listIn(area), nullptr);
     EXPECT_EQ(calls, 1);
+}
+
+// Caught sliding in, the panel is put in its place at once, so that it can be sent out.
+TEST_F(ListMediatorTest, TheSidePanelCaughtSlidingInEndsInPlace) {
+    Node* panel = rightEdgePanel();
+    SidePanel side;
+    side.attach(scene, panel);
+    side.slideIn();
+    steps(2);
+    side.finishSlidingIn();
+    EXPECT_FALSE(side.isMoving());
+    EXPECT_TRUE(near(panel->getPosition(), {768, 500}));
+    EXPECT_TRUE(side.slideOut(nullptr));
 }
 
 } // namespace

@@ -15,7 +15,8 @@ bool DressUpMediator::initListContent(int kind) {
     std::vector<RoomList::Item> items;
     for (int i = 0; i < DressUpKinds::itemCount(kind); ++i)
         items.push_back({DressUpKinds::iconPicture(kind, i), ListRewards::isLocked(lockable, unlocked, i)});
-    return RoomList::openPanelList(this, _listArea, kind, items, &_isSlideWaiting) && jiaziMoveIn();
+    return RoomList::openPanelList(this, _sidePanel.listArea(), kind, items, &_isSlideWaiting) &&
+           jiaziMoveIn();
 }
 
 void DressUpMediator::onVerticalListClick(Sprite* sprite, int position) {
@@ -31,8 +32,7 @@ void DressUpMediator::onVerticalListClick(Sprite* sprite, int position) {
 
 void DressUpMediator::listRewardIconRefresh() {
     DressUpMediator* room = dressupMediatorInstance;
-    if (!room || !room->_rightPanel || !room->_rightPanel->isVisible() ||
-        _verticleCurListType >= DressUpKinds::WAND)
+    if (!room || !room->_sidePanel.isShown() || _verticleCurListType >= DressUpKinds::WAND)
         return;
     ListRewards::putBadgesBack(room->lockablePositions(_verticleCurListType),
                                DressUpKinds::unlockFlags(_verticleCurListType), "DressUpMediator");

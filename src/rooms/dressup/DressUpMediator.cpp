@@ -2,36 +2,34 @@
 #include "rooms/dressup/DressUpMediator.h"
 
 #include "app/ADManager.h"
-#include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
 #include "rooms/dressup/DressUpKinds.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/RoomLayout.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
 DressUpMediator* DressUpMediator::dressupMediatorInstance = nullptr;
-static const GameStatics::Join joinDressUp([] { DressUpMediator::dressupMediatorInstance = nullptr; });
+static const RoomOnStage<DressUpMediator, DressUpMediator::dressupMediatorInstance> dressUpOnStage;
 
 DressUpMediator* DressUpMediator::create() {
     return createAutoreleased<DressUpMediator>();
 }
 
 DressUpMediator::~DressUpMediator() {
-    if (dressupMediatorInstance == this)
-        dressupMediatorInstance = nullptr;
+    dressUpOnStage.ended(this);
 }
 
 void DressUpMediator::onEnter() {
-    dressupMediatorInstance = this;
-    _isPanelIn = false;
+    dressUpOnStage.enter(this);
     onRun();
     GameDropMediator::onEnter();
 }
 
 void DressUpMediator::onExit() {
-    dressupMediatorInstance = nullptr;
+    dressUpOnStage.leave();
     GameDropMediator::onExit();
 }
 
@@ -45,14 +43,8 @@ void DressUpMediator::onRun() {
     if (_leftPanel)
         addChild(_leftPanel);
     DressUpKinds::warnMissingButtons(_leftPanel);
-    _rightPanel = GameReaderManager::getNodeReaderFile(DressUpKinds::PANEL, "right_center", 2);
-    if (_rightPanel) {
-        addChild(_rightPanel);
-        _rightPanel->setVisible(false);
-        _panelInX = _rightPanel->getPositionX();
-        _rightPanel->setPositionX(_panelInX + _rightPanel->getContentSize().width * 0.5f);
-    }
-    _listArea = RoomLayout::listArea(_rightPanel, "quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
+    _sidePanel.load(this, DressUpKinds::PANEL);
+    _sidePanel.findListArea("quyu_dressup", DressUpKinds::PANEL, Size(180, 736));
 
     addFace();
     addJewel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/GameDropMediator.h"
+#include "toolkit/SidePanel.h"
 
 #include <string>
 #include <vector>
@@ -73,11 +74,9 @@ class DressUpMediator : public GameDropMediator {
     std::vector<int> _dressRewardIndex;
     std::vector<int> _hairRewardIndex;
     engine::Vec2 _girlOffset;
-    engine::Node* _listArea = nullptr;
     engine::Vec2 _beginPoint;
     bool _isSlideWaiting = false;
-    bool _isPanelIn = false;
-    float _panelInX = 0; // the panel's x when it is in
     engine::Node* _leftPanel = nullptr;
-    engine::Node* _rightPanel = nullptr;
+    // The side panel at the right with its list area.
+    SidePanel _sidePanel;
 };

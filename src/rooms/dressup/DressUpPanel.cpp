@@ -1,26 +1,22 @@
 // The side panel at the right edge: it slides in with a list and out again.
 #include "engine/events/Touch.h"
 #include "rooms/dressup/DressUpMediator.h"
-#include "toolkit/SidePanel.h"
 
 using namespace engine;
 
 bool DressUpMediator::jiaziMoveIn() {
-    if (!_rightPanel)
+    if (!_sidePanel.panel())
         return false;
-    if (SidePanel::isMoving(_rightPanel)) {
+    if (_sidePanel.isMoving()) {
         refreshButton();
         return false;
     }
-    if (_isPanelIn)
-        return true;
-    _isPanelIn = true;
-    SidePanel::slideIn(_rightPanel);
+    _sidePanel.slideIn();
     return true;
 }
 
 bool DressUpMediator::jiaziMoveOut(Touch* touch) {
-    if (!_isPanelIn || !_rightPanel || !_rightPanel->isVisible())
+    if (!_sidePanel.isIn() || !_sidePanel.isShown())
         return false;
     if (touch) {
         int kind = -1;
@@ -30,19 +26,13 @@ bool DressUpMediator::jiaziMoveOut(Touch* touch) {
             return true;
         }
     }
-    if (SidePanel::isMoving(_rightPanel))
-        return true;
-    _isPanelIn = false;
-    SidePanel::slideOut(_rightPanel, _listArea, nullptr);
-    refreshButton();
+    if (_sidePanel.slideOut(nullptr))
+        refreshButton();
     return true;
 }
 
 void DressUpMediator::panelOutForShow() {
-    if (_isPanelIn && _rightPanel && SidePanel::isMoving(_rightPanel)) {
-        // It would still be sliding in when asked out: it is in at once, so that it can go.
-        _rightPanel->stopAllActionsByTag(SidePanel::kSlideActionTag);
-        _rightPanel->setPositionX(_panelInX);
-    }
+    // It would still be sliding in when asked out: it is in at once, so that it can go.
+    _sidePanel.finishSlidingIn();
     jiaziMoveOut(nullptr);
 }

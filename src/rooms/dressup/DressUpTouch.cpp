@@ -31,7 +31,7 @@ bool DressUpMediator::onTouchBegan(Touch* touch, Event*) {
         return true;
 
     Vec2 location = touch->getLocation();
-    if (_isPanelIn && GameOther::getIsClickNode(_listArea, location))
+    if (_sidePanel.isIn() && GameOther::getIsClickNode(_sidePanel.listArea(), location))
         return true;
     if (jiaziMoveOut(touch))
         return true;

@@ -5,33 +5,27 @@
 #include "app/GameStatics.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Touch.h"
+#include "rooms/magicwand/WandLayout.h"
 #include "rooms/magicwand/WandPictures.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/RoomHost.h"
 #include "toolkit/RoomLayout.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
-namespace {
-constexpr const char* kWandLayout = "mofabang.csb";
-constexpr const char* kPanelLayout = "mofabang_UI1.csb";
-} // namespace
-
 int MagicStick::magicStickIndex = 1;
 MagicStick* MagicStick::magicStickMediatorInstance = nullptr;
-static const GameStatics::Join joinMagicStick([] {
-    MagicStick::magicStickIndex = 1;
-    MagicStick::magicStickMediatorInstance = nullptr;
-});
+static const GameStatics::Join joinMagicStick([] { MagicStick::magicStickIndex = 1; });
+static const RoomOnStage<MagicStick, MagicStick::magicStickMediatorInstance> magicStickOnStage;
 
 MagicStick* MagicStick::create() {
     return createAutoreleased<MagicStick>();
 }
 
 MagicStick::~MagicStick() {
-    if (magicStickMediatorInstance == this)
-        magicStickMediatorInstance = nullptr;
+    magicStickOnStage.ended(this);
 }
 
 void MagicStick::onEnter() {
@@ -41,14 +35,14 @@ void MagicStick::onEnter() {
 }
 
 void MagicStick::onExit() {
-    magicStickMediatorInstance = nullptr;
+    magicStickOnStage.leave();
     GameDropMediator::onExit();
 }
 
 void MagicStick::onRun() {
     GameSoundManager::getInstance()->playBgSound("bg_mofabang.mp3");
-    _wandNode = GameReaderManager::getNodeReaderFile(kWandLayout, "bottom", 2);
-    _uiNode = GameReaderManager::getNodeReaderFile(kPanelLayout, "bottom", 2);
+    _wandNode = GameReaderManager::getNodeReaderFile(WandLayout::WAND, "bottom", 2);
+    _uiNode = GameReaderManager::getNodeReaderFile(WandLayout::PANEL, "bottom", 2);
     if (!_wandNode || !_uiNode) {
         // The loader has said which layout is missing; the other one, never added, is let go.
         _wandNode = _uiNode = nullptr;
@@ -61,25 +55,25 @@ void MagicStick::onRun() {
     _wandNode->runAction(RepeatForever::create(Sequence::create(MoveBy::create(5.0f, Vec2(0, -10.0f * s)),
                                                                 MoveBy::create(5.0f, Vec2(0, 10.0f * s)))));
 
-    _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", kPanelLayout);
-    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", kPanelLayout, Size(690, 130));
-    _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", kPanelLayout);
-    magicStickMediatorInstance = this;
+    _drawerNode = RoomLayout::child(_uiNode, "zhuomian2_mofabang", WandLayout::PANEL);
+    _listArea = RoomLayout::listArea(_drawerNode, "quyu2_mofabang", WandLayout::PANEL, Size(690, 130));
+    _closeButton = RoomLayout::child(_drawerNode, "x_mofabang", WandLayout::PANEL);
+    magicStickOnStage.enter(this);
 
-    Node* body = RoomLayout::child(_wandNode, "mofabang_touming", kWandLayout);
-    Node* heads = RoomLayout::child(body, "touwei", kWandLayout);
+    Node* body = RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
+    Node* heads = RoomLayout::child(body, "touwei", WandLayout::WAND);
     if (Node* head =
-            GameReaderManager::getNodeFromParent(heads, WandPictures::headName(magicStickIndex, 1).c_str()))
+            RoomLayout::child(heads, WandPictures::headName(magicStickIndex, 1).c_str(), WandLayout::WAND))
         head->setVisible(true);
 }
 
 Node* MagicStick::wandBody() const {
-    return GameReaderManager::getNodeFromParent(_wandNode, "mofabang_touming");
+    return RoomLayout::child(_wandNode, "mofabang_touming", WandLayout::WAND);
 }
 
 Node* MagicStick::zuanGroup() const {
-    Node* groups = GameReaderManager::getNodeFromParent(wandBody(), "zuan");
-    return GameReaderManager::getNodeFromParent(groups, std::to_string(magicStickIndex).c_str());
+    Node* groups = RoomLayout::child(wandBody(), "zuan", WandLayout::WAND);
+    return RoomLayout::child(groups, std::to_string(magicStickIndex).c_str(), WandLayout::WAND);
 }
 
 bool MagicStick::onTouchBegan(Touch* touch, Event*) {

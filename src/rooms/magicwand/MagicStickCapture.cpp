@@ -3,7 +3,8 @@
 
 #include "app/GameData.h"
 #include "engine/render/RenderTexture.h"
-#include "scenes/GameReaderManager.h"
+#include "rooms/magicwand/WandLayout.h"
+#include "toolkit/RoomLayout.h"
 
 using namespace engine;
 
@@ -11,7 +12,7 @@ void MagicStick::decodePrintScreenFace() {
     Node* body = wandBody();
     if (!body)
         return;
-    if (Node* pendant = GameReaderManager::getNodeFromParent(_wandNode, "guashi"))
+    if (Node* pendant = RoomLayout::child(_wandNode, "guashi", WandLayout::WAND))
         pendant->setVisible(false);
 
     const Size size = body->getContentSize();

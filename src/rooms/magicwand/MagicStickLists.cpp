@@ -4,9 +4,10 @@
 #include "app/GameData.h"
 #include "app/GameSoundManager.h"
 #include "engine/scene/Sprite.h"
+#include "rooms/magicwand/WandLayout.h"
 #include "rooms/magicwand/WandPictures.h"
-#include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
 #include "toolkit/RoomList.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ void showOnly(Node* parent, const std::string& name) {
         return;
     for (Node* child : parent->getChildren())
         child->setVisible(false);
-    if (Node* shown = GameReaderManager::getNodeFromParent(parent, name.c_str()))
+    if (Node* shown = RoomLayout::child(parent, name.c_str(), WandLayout::WAND))
         shown->setVisible(true);
 }
 
@@ -83,16 +84,15 @@ void MagicStick::onListClick(Sprite* sprite, int index) {
                     slot->setTag(WandPictures::kClearedSlotTag);
                 }
         sound->playEffect("liftbutton.mp3");
-        showOnly(GameReaderManager::getNodeFromParent(body, "touwei"),
+        showOnly(RoomLayout::child(body, "touwei", WandLayout::WAND),
                  WandPictures::headName(magicStickIndex, index + 1));
         GameOther::changeGRAYNodeToWhite(sprite);
         break;
     case LIST_STICK: {
         sound->playEffect("liftbutton.mp3");
-        Node* sticks = GameReaderManager::getNodeFromParent(body, "gan");
+        Node* sticks = RoomLayout::child(body, "gan", WandLayout::WAND);
         showOnly(sticks, WandPictures::stickName(index + 1));
-        Node* stick =
-            GameReaderManager::getNodeFromParent(sticks, WandPictures::stickName(index + 1).c_str());
+        Node* stick = RoomLayout::child(sticks, WandPictures::stickName(index + 1).c_str(), WandLayout::WAND);
         GameOther::changeGRAYNodeToWhite(stick);
         GameOther::changeGRAYNodeToWhite(sprite);
         if (stick)
@@ -102,7 +102,7 @@ void MagicStick::onListClick(Sprite* sprite, int index) {
     case LIST_PENDANT: {
         GameData::getInstance()->setGuashiIndex(index + 1);
         sound->playEffect("liftbutton.mp3");
-        Sprite* pendant = GameReaderManager::getSpriteFromParent(_wandNode, "guashi");
+        Sprite* pendant = RoomLayout::sprite(_wandNode, "guashi", WandLayout::WAND);
         if (pendant)
             pendant->setTexture(WandPictures::pendantPicture(index + 1));
         GameOther::changeGRAYNodeToWhite(sprite);

@@ -12,15 +12,15 @@
 #include "rooms/makeup/MakeupLayout.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
+#include "toolkit/RoomOnStage.h"
 
 using namespace engine;
 
 Node* MakeUpMediator::_node = nullptr;
 MakeUpMediator* MakeUpMediator::makeupMediatorInstance = nullptr;
-static const GameStatics::Join joinMakeUp([] {
-    MakeUpMediator::_node = nullptr;
-    MakeUpMediator::makeupMediatorInstance = nullptr;
-});
+static const GameStatics::Join joinMakeUp([] { MakeUpMediator::_node = nullptr; });
+static const RoomOnStage<MakeUpMediator, MakeUpMediator::makeupMediatorInstance> makeUpOnStage;
 
 MakeUpMediator* MakeUpMediator::create() {
     return createAutoreleased<MakeUpMediator>();
@@ -30,19 +30,18 @@ MakeUpMediator::~MakeUpMediator() {
     // The next room's strip may already hold the slot.
     if (_node && _bottomNode && _node == _bottomNode->getChildByName("page"))
         _node = nullptr;
-    if (makeupMediatorInstance == this)
-        makeupMediatorInstance = nullptr;
+    makeUpOnStage.ended(this);
 }
 
 void MakeUpMediator::onEnter() {
-    _isPanelIn = _isTouchEnabled = _isPageChanged = false;
+    _isTouchEnabled = _isPageChanged = false;
     onRun();
     if (_isRefresh) {
         KeptPaint::forget();
         refresh();
     } else {
         // The face as it was left: this scene's painting surface starts from the blank files.
-        KeptPaint::restore(MakeupLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL));
+        KeptPaint::restore(RoomLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL));
     }
     GameDropMediator::onEnter();
 }
@@ -51,7 +50,7 @@ void MakeUpMediator::onExit() {
     // The paint stays for the next visit; the surface goes with this scene.
     if (DrawImageManager* painter = DrawImageManager::existing())
         KeptPaint::keep(*painter);
-    makeupMediatorInstance = nullptr;
+    makeUpOnStage.leave();
     // The locked tools and their badges go with this scene: no other room may reach them.
     GameData* data = GameData::getInstance();
     data->_rewardLockSprites.clear();
@@ -66,23 +65,17 @@ void MakeUpMediator::onRun() {
     _bottomNode = GameReaderManager::getNodeReaderFile(MakeupLayout::PANEL, "bottom", 2);
     if (_bottomNode)
         addChild(_bottomNode);
-    _node = MakeupLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
+    _node = RoomLayout::child(_bottomNode, "page", MakeupLayout::PANEL);
 
-    _rightPanel = GameReaderManager::getNodeReaderFile(MakeupLayout::SIDE_PANEL, "right_center", 2);
-    if (_rightPanel) {
-        addChild(_rightPanel);
-        _rightPanel->setVisible(false);
-        _rightPanel->setPosition(_rightPanel->getPositionX() + _rightPanel->getContentSize().width * 0.5f,
-                                 _rightPanel->getPositionY());
-    }
+    _sidePanel.load(this, MakeupLayout::SIDE_PANEL);
 
     _pageIndex = 0;
     _pageDots = nullptr;
     onInitPage();
     decodePageFlag();
-    _listArea = RoomLayout::listArea(_rightPanel, "quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
+    _sidePanel.findListArea("quyu_makeup", MakeupLayout::SIDE_PANEL, Size(164, 520));
 
-    makeupMediatorInstance = this;
+    makeUpOnStage.enter(this);
     addJewel();
     initRewardNode();
     addRewardIcon();
@@ -99,7 +92,7 @@ void MakeUpMediator::onKeyReleased(KeyCode code, Event*) {
 }
 
 void MakeUpMediator::decodePrintScreenFace() {
-    Sprite* face = MakeupLayout::sprite(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+    Sprite* face = RoomLayout::sprite(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
     if (!face)
         return;
     const Size& size = face->getContentSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/PagedRoomMediator.h"
+#include "toolkit/SidePanel.h"
 
 #include <string>
 #include <vector>
@@ -17,13 +18,12 @@ class Touch;
 class MakeUpMediator : public PagedRoomMediator {
   public:
     static MakeUpMediator* create();
-    MakeUpMediator() : PagedRoomMediator(11) {}
+    MakeUpMediator() : PagedRoomMediator(11, MenuWhileTouchesOff::Offered) {}
     ~MakeUpMediator() override;
     const char* getClassName() const override { return "MakeUpMediator"; }
 
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
@@ -73,10 +73,8 @@ class MakeUpMediator : public PagedRoomMediator {
 
     std::vector<int> _necklaceRewardIndex;
     std::vector<int> _hairRewardIndex;
-    engine::Node* _listArea = nullptr;
     engine::Node* _bottomNode = nullptr;
     bool _isSlideWaiting = false;
-    bool _isPanelIn = false;
     bool _isPageChanged = false;
     bool _isRefresh = false;
     int _eyelinerIndex = 0;
@@ -85,6 +83,12 @@ class MakeUpMediator : public PagedRoomMediator {
     int eyelinerIndex() const override { return _eyelinerIndex; }
 
   private:
+    // The touch's way down through the room (PagedRoomMediator::onTouchBegan).
+    engine::Node* pageStrip() const override;
+    engine::Node* pagesFrame() const override;
+    bool touchAbovePages(engine::Touch* touch) override;
+    bool isTappedOnly(const std::string& name) const override;
+    bool touchOwnTool(engine::Node* tool) override;
     // A face layer of the girl, found as the painting handlers and the resets find it.
     engine::Sprite* faceLayer(const char* name) const;
     // Feeds one brush point, `dx` left of and `dy` above the finger in the copy's scale, to the stroke.
@@ -96,5 +100,6 @@ class MakeUpMediator : public PagedRoomMediator {
     // carries no badge after all.
     bool unlockRewardTool(engine::Node* tool);
 
-    engine::Node* _rightPanel = nullptr;
+    // The side panel at the right with its list area.
+    SidePanel _sidePanel;
 };

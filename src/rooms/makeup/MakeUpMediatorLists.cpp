@@ -9,6 +9,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/ListIconMediator.h"
 #include "toolkit/ListRewards.h"
+#include "toolkit/RoomLayout.h"
 #include "toolkit/RoomList.h"
 
 using namespace engine;
@@ -63,7 +64,7 @@ std::vector<std::string> MakeUpMediator::listPictures(int kind) {
 }
 
 void MakeUpMediator::initListContent(int kind) {
-    if (RoomList::openPanelList(this, _listArea, kind, itemsOf(*this, kind), &_isSlideWaiting))
+    if (RoomList::openPanelList(this, _sidePanel.listArea(), kind, itemsOf(*this, kind), &_isSlideWaiting))
         jiaziMoveIn();
 }
 
@@ -78,7 +79,7 @@ void MakeUpMediator::onListClick(Sprite* sprite, int position) {
     }
     Node* girl = getReaderUINode();
     auto wear = [girl](const char* item, const std::string& picture) {
-        Sprite* worn = MakeupLayout::sprite(girl, item, MakeupLayout::GIRL);
+        Sprite* worn = RoomLayout::sprite(girl, item, MakeupLayout::GIRL);
         if (worn) {
             worn->setTexture(picture);
             GameOther::changeGRAYNodeToWhite(worn);
@@ -114,7 +115,7 @@ void MakeUpMediator::onListClick(Sprite* sprite, int position) {
 
 void MakeUpMediator::listRewardIconRefresh() {
     MakeUpMediator* room = makeupMediatorInstance;
-    if (!room || !room->_rightPanel || !room->_rightPanel->isVisible())
+    if (!room || !room->_sidePanel.isShown())
         return;
     int kind = _verticleCurListType;
     if (kind != HAIR_LIST && kind != NECKLACE_LIST)

@@ -5,7 +5,6 @@
 #include "rooms/makeup/MakeUpMediator.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/PageStrip.h"
-#include "toolkit/SidePanel.h"
 
 using namespace engine;
 
@@ -36,14 +35,11 @@ void MakeUpMediator::decodePage(bool movedRight) {
 }
 
 void MakeUpMediator::jiaziMoveIn() {
-    if (!_rightPanel || SidePanel::isMoving(_rightPanel) || _isPanelIn)
-        return;
-    _isPanelIn = true;
-    SidePanel::slideIn(_rightPanel);
+    _sidePanel.slideIn();
 }
 
 bool MakeUpMediator::jiaziMoveOut(Touch* touch) {
-    if (!_isPanelIn || !_rightPanel || !_rightPanel->isVisible())
+    if (!_sidePanel.isIn() || !_sidePanel.isShown())
         return false;
     if (touch) {
         Node* opener = LiftGesture::findTool(_node, touch->getLocation(),
@@ -53,9 +49,6 @@ bool MakeUpMediator::jiaziMoveOut(Touch* touch) {
             return true;
         }
     }
-    if (SidePanel::isMoving(_rightPanel))
-        return true;
-    _isPanelIn = false;
-    SidePanel::slideOut(_rightPanel, _listArea, [this] { _isTouchEnabled = true; });
+    _sidePanel.slideOut([this] { _isTouchEnabled = true; });
     return true;
 }

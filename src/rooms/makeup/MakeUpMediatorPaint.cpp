@@ -5,6 +5,7 @@
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
 #include "toolkit/ToolTable.h"
 
 #include <cmath>
@@ -27,8 +28,8 @@ float radians(double degrees) {
 } // namespace
 
 Sprite* MakeUpMediator::faceLayer(const char* name) const {
-    Node* face = MakeupLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
-    return MakeupLayout::sprite(face, name, MakeupLayout::GIRL);
+    Node* face = RoomLayout::child(getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+    return RoomLayout::sprite(face, name, MakeupLayout::GIRL);
 }
 
 void MakeUpMediator::paintAt(Touch* touch, const char* layer, float dx, float dy) {

@@ -11,6 +11,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/ReleaseTable.h"
+#include "toolkit/RoomLayout.h"
 
 using namespace engine;
 
@@ -50,8 +51,8 @@ int MakeUpMediator::touchEndFunc(Touch* touch, const std::string& name, int) {
              [](Release& r) {
                  GameSoundManager::getInstance()->playEffect("liftbutton.mp3");
                  Node* face =
-                     MakeupLayout::child(r.room.getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
-                 if (Sprite* eyes = MakeupLayout::sprite(face, "eye_makeup", MakeupLayout::GIRL)) {
+                     RoomLayout::child(r.room.getReaderUINode(), MakeupLayout::FACE, MakeupLayout::GIRL);
+                 if (Sprite* eyes = RoomLayout::sprite(face, "eye_makeup", MakeupLayout::GIRL)) {
                      eyes->setTexture(formatString("eye%d.png", MakeupTools::numberAfterFirst(r.name, 7)));
                      GameOther::changeGRAYNodeToWhite(eyes);
                  }
@@ -92,7 +93,7 @@ int MakeUpMediator::touchEndFunc(Touch* touch, const std::string& name, int) {
 void MakeUpMediator::hopApplicator(Node* box, const std::string& applicator) {
     if (!box || !box->getParent())
         return;
-    if (Node* brush = box->getParent()->getChildByName(applicator))
+    if (Node* brush = RoomLayout::child(box->getParent(), applicator.c_str(), MakeupLayout::PANEL))
         onClickToJump(brush);
 }
 

@@ -7,6 +7,7 @@
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,7 @@ void log(const char* line) {
 void MakeUpMediator::dressUp(const char* name, const char* format, int number, bool withSound) {
     if (withSound)
         GameSoundManager::getInstance()->playEffect("liftbutton.mp3");
-    if (Sprite* item = MakeupLayout::sprite(getReaderUINode(), name, MakeupLayout::GIRL))
+    if (Sprite* item = RoomLayout::sprite(getReaderUINode(), name, MakeupLayout::GIRL))
         item->setTexture(formatString(format, number));
 }
 
@@ -57,8 +58,8 @@ void MakeUpMediator::initRewardNode() {
     data->_rewardLockSprites.clear();
     data->_huazhuangRewardNodes.clear();
     for (const auto& [page, tool] : REWARD_TOOLS) {
-        Node* pageNode = MakeupLayout::child(_node, page, MakeupLayout::PANEL);
-        if (Node* node = MakeupLayout::child(pageNode, tool, MakeupLayout::PANEL))
+        Node* pageNode = RoomLayout::child(_node, page, MakeupLayout::PANEL);
+        if (Node* node = RoomLayout::child(pageNode, tool, MakeupLayout::PANEL))
             data->_huazhuangRewardNodes.push_back(node);
     }
 }

@@ -7,6 +7,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/LiftGesture.h"
 #include "toolkit/NameMatch.h"
+#include "toolkit/RoomLayout.h"
 
 #include <cmath>
 #include <utility>
@@ -39,48 +40,37 @@ using NameMatch::contains;
 
 } // namespace
 
-bool MakeUpMediator::onTouchBegan(Touch* touch, Event*) {
-    if (!takeTouch(touch))
-        return false;
-    if (offerToMenu(touch))
-        return true;
-    if (!_isTouchEnabled)
-        return false;
-    Vec2 location = touch->getLocation();
-    if (_isPanelIn && GameOther::getIsClickNode(_listArea, location))
-        return true;
-    if (jiaziMoveOut(touch))
-        return true;
-    if (!_node)
-        return false;
-    if (touchStrip(_node, location))
-        return true;
+Node* MakeUpMediator::pageStrip() const {
+    return _node;
+}
 
-    if (Node* tool = LiftGesture::touchedTool(_node, location)) {
-        const std::string& name = tool->getName();
-        if (MakeupTools::isBoxOrBottle(name)) {
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (GameOther::isRewardLock(tool)) {
-            _hasMoved = false;
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (name[0] == '_')
-            return false;
-        if ((contains(name, "eye_box") && !contains(name, "_eye_box")) || MakeupTools::isListOpener(name)) {
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (contains(name, "eyeliner_pencil"))
-            _eyelinerIndex = MakeupTools::numberOf(name, "eyeliner_pencil");
+Node* MakeUpMediator::pagesFrame() const {
+    return RoomLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL);
+}
+
+// The list in the side panel has the touch, or the panel goes out (or one of the tools that open a
+// list has it).
+bool MakeUpMediator::touchAbovePages(Touch* touch) {
+    if (_sidePanel.isIn() && GameOther::getIsClickNode(_sidePanel.listArea(), touch->getLocation()))
+        return true;
+    return jiaziMoveOut(touch);
+}
+
+bool MakeUpMediator::isTappedOnly(const std::string& name) const {
+    return MakeupTools::isBoxOrBottle(name);
+}
+
+bool MakeUpMediator::touchOwnTool(Node* tool) {
+    const std::string& name = tool->getName();
+    if ((contains(name, "eye_box") && !contains(name, "_eye_box")) || MakeupTools::isListOpener(name)) {
         setClickTargetNode(tool);
-        decodeTouch();
         return true;
     }
-
-    return touchFrameOrMenu(MakeupLayout::child(_bottomNode, FRAME, MakeupLayout::PANEL), touch);
+    if (contains(name, "eyeliner_pencil"))
+        _eyelinerIndex = MakeupTools::numberOf(name, "eyeliner_pencil");
+    setClickTargetNode(tool);
+    decodeTouch();
+    return true;
 }
 
 bool MakeUpMediator::moveJudge(Touch* touch) const {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "toolkit/RoomLayout.h"
-
-// The makeup room's layouts and the look-ups in them.
+// The makeup room's layouts, the node the painted layers hang under and its list kinds.
 namespace MakeupLayout {
 
 constexpr const char* GIRL = "makeup.csb";
@@ -15,8 +13,5 @@ constexpr const char* FACE = "face_kongbai_makeup";
 constexpr int HAIR_LIST = 2;
 constexpr int EARRING_LIST = 3;
 constexpr int NECKLACE_LIST = 4;
-
-using RoomLayout::child;
-using RoomLayout::sprite;
 
 } // namespace MakeupLayout

@@ -10,6 +10,7 @@
 #include "rooms/skincare/SkincareLayout.h"
 #include "scenes/GameReaderManager.h"
 #include "toolkit/GameOther.h"
+#include "toolkit/RoomLayout.h"
 
 using namespace engine;
 
@@ -46,7 +47,7 @@ void ButtonMediator::onRun() {
     _bottomNode = GameReaderManager::getNodeReaderFile(SkincareLayout::PANEL, "bottom", 2);
     if (_bottomNode)
         addChild(_bottomNode);
-    _node = SkincareLayout::child(_bottomNode, "page", SkincareLayout::PANEL);
+    _node = RoomLayout::child(_bottomNode, "page", SkincareLayout::PANEL);
 
     _pageIndex = 0;
     _pageDots = nullptr;
@@ -68,7 +69,7 @@ void ButtonMediator::initParticleEffect() {
 }
 
 void ButtonMediator::clearMianMo() {
-    if (Sprite* mask = SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL))
+    if (Sprite* mask = RoomLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL))
         mask->setTexture("mianmo_kongbai.png");
     DrawImageManager::getInstance()->initDrawImage("mianmo_kongbai.png");
 }
@@ -78,8 +79,8 @@ void ButtonMediator::refreshClear() {
 }
 
 void ButtonMediator::setZhiArrowPosition() {
-    Node* lips = SkincareLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
-    Node* smear = SkincareLayout::child(lips, "zhi_lxy", SkincareLayout::GIRL);
+    Node* lips = RoomLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
+    Node* smear = RoomLayout::child(lips, "zhi_lxy", SkincareLayout::GIRL);
     if (!smear || !smear->isVisible())
         return;
     Vec2 world = smear->getParent()->convertToWorldSpace(smear->getPosition());

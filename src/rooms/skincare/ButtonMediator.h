@@ -22,13 +22,12 @@ enum xuxianKinds {
 class ButtonMediator : public PagedRoomMediator {
   public:
     static ButtonMediator* create();
-    ButtonMediator() : PagedRoomMediator(5) {}
+    ButtonMediator() : PagedRoomMediator(5, MenuWhileTouchesOff::Refused) {}
     ~ButtonMediator() override;
     const char* getClassName() const override { return "ButtonMediator"; }
 
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::KeyCode code, engine::Event* event) override;
 
@@ -93,6 +92,11 @@ class ButtonMediator : public PagedRoomMediator {
     bool _isRefresh = false;
 
   private:
+    // The touch's way down through the room (PagedRoomMediator::onTouchBegan).
+    engine::Node* pageStrip() const override;
+    engine::Node* pagesFrame() const override;
+    bool isTappedOnly(const std::string& name) const override;
+    bool touchOwnTool(engine::Node* tool) override;
     // Lifts the click target; the eye essence, the lip balm and the sponge start their own strokes.
     void pickUpClickTarget(engine::Touch* touch) override;
     // The eye essence, the lip balm and the sponge register their own strokes when lifted.

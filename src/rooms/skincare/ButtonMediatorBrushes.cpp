@@ -11,6 +11,7 @@
 #include "rooms/skincare/SkincareLayout.h"
 #include "toolkit/GameOther.h"
 #include "toolkit/RoomHost.h"
+#include "toolkit/RoomLayout.h"
 
 #include <array>
 
@@ -58,15 +59,15 @@ void ButtonMediator::startOwnStroke(Touch* touch) {
         if (name != stroke.tool)
             continue;
         Node* girl = getReaderUINode();
-        Node* parent = stroke.layer ? SkincareLayout::child(girl, stroke.layer, SkincareLayout::GIRL) : girl;
-        if (Sprite* layer = SkincareLayout::sprite(parent, stroke.sprite, SkincareLayout::GIRL))
+        Node* parent = stroke.layer ? RoomLayout::child(girl, stroke.layer, SkincareLayout::GIRL) : girl;
+        if (Sprite* layer = RoomLayout::sprite(parent, stroke.sprite, SkincareLayout::GIRL))
             initTumo(layer, stroke.initFile, stroke.drawFile, stroke.type, stroke.radius, true, touch);
         return;
     }
 }
 
 void ButtonMediator::toolsFuncMianmo(Touch* touch) {
-    paint(SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL),
+    paint(RoomLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL),
           touch->getLocation());
 }
 
@@ -74,7 +75,7 @@ void ButtonMediator::toolsFuncMianmo1(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end = workingEnd(touch->getLocation(), c.h * (1 - c.ay) * Tilt::SIN30 * c.sx,
                           c.h * (1 - c.ay) * Tilt::COS30 * c.sy);
-    paint(SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL), end);
+    paint(RoomLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL), end);
 }
 
 void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
@@ -82,23 +83,23 @@ void ButtonMediator::toolsFuncYanbujinghua(Touch* touch) {
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx, c.h * c.ay * Tilt::SIN45 * c.sy);
     RoomHost::get().closeGirlEyes();
-    paint(SkincareLayout::sprite(getReaderUINode(), "yanbujinghua_touming_lxy", SkincareLayout::GIRL), end);
+    paint(RoomLayout::sprite(getReaderUINode(), "yanbujinghua_touming_lxy", SkincareLayout::GIRL), end);
 }
 
 void ButtonMediator::toolsFuncRunchungao(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN30 * c.sx, c.h * c.ay * Tilt::COS30 * c.sy);
-    Node* lips = SkincareLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
-    paint(SkincareLayout::sprite(lips, "runchungao_touming", SkincareLayout::GIRL), end);
+    Node* lips = RoomLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
+    paint(RoomLayout::sprite(lips, "runchungao_touming", SkincareLayout::GIRL), end);
 }
 
 void ButtonMediator::toolsFuncRunfulu(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN10 * c.sx, c.h * c.ay * Tilt::COS10 * c.sy);
-    Node* ear = SkincareLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
-    paint(SkincareLayout::sprite(ear, "erduorunfulu_touming", SkincareLayout::GIRL), end);
+    Node* ear = RoomLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
+    paint(RoomLayout::sprite(ear, "erduorunfulu_touming", SkincareLayout::GIRL), end);
 }
 
 void ButtonMediator::toolsFuncMianmopentou(Touch* touch) {
@@ -108,7 +109,7 @@ void ButtonMediator::toolsFuncMianmopentou(Touch* touch) {
     Vec2 end(t.x - (Tilt::SIN20 * c.sx * (c.h * (1 - c.ay) + c.w * c.ax) - 20 * s),
              t.y + (Tilt::COS20 * c.h * (1 - c.ay) * c.sy - Tilt::SIN20 * c.w * c.ax * c.sx - 20 * s));
     Vec2 mist(t.x - 40 * s + (0.5f - c.ax) * c.w * s, t.y + 70 * s + (0.5f - c.ay) * c.h * s);
-    paint(SkincareLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL), end);
+    paint(RoomLayout::sprite(getReaderUINode(), "mianmo_kongbai", SkincareLayout::GIRL), end);
     if (!_isSprayOn) {
         _isSprayOn = true;
         _sprayParticle = SkincareEffects::particle(this, "penshui");
@@ -125,7 +126,7 @@ void ButtonMediator::toolsFuncQuebanFenpu(Touch* touch) {
     if (_powderParticle)
         _powderParticle->setPosition(touch->getLocation());
     GameSoundManager::getInstance()->playLoopEffect("fenpu.wav", true);
-    Node* freckles = SkincareLayout::child(getReaderUINode(), "freckles_mask", SkincareLayout::GIRL);
+    Node* freckles = RoomLayout::child(getReaderUINode(), "freckles_mask", SkincareLayout::GIRL);
     int side = truncated(getDropTargetNode()->getContentSize().width / 10);
     if (hit(freckles, touch->getLocation(), side)) {
         // Each move over the freckles starts the 2-second fade afresh.
@@ -153,7 +154,7 @@ void ButtonMediator::toolsFuncZhenglianqi(Touch* touch) {
     if (!_isSteamOn) {
         _isSteamOn = true;
         _steamParticle = SkincareEffects::particle(this, "zhenglianqi");
-        if (Node* mist = SkincareLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL)) {
+        if (Node* mist = RoomLayout::child(getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL)) {
             if (mist->getNumberOfRunningActions() == 0)
                 mist->setOpacity(0);
             mist->setVisible(true);
@@ -170,8 +171,8 @@ void ButtonMediator::toolsFuncZhi(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end = workingEnd(touch->getLocation(), c.h * c.ax * Tilt::SIN45 * c.sx,
                           c.h * (1 - c.ay) * Tilt::SIN45 * c.sy);
-    Node* lips = SkincareLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
-    Node* smear = SkincareLayout::child(lips, "zhi_lxy", SkincareLayout::GIRL);
+    Node* lips = RoomLayout::child(getReaderUINode(), "zuichun", SkincareLayout::GIRL);
+    Node* smear = RoomLayout::child(lips, "zhi_lxy", SkincareLayout::GIRL);
     if (!hit(smear, end, truncated(getDropTargetNode()->getContentSize().width)))
         return;
     GameOther::arrowRemoveFunc();
@@ -186,10 +187,10 @@ void ButtonMediator::toolsFuncEarMianbang(Touch* touch) {
     DraggedCopy c = DraggedCopy::of(getDropIcon());
     Vec2 end =
         workingEnd(touch->getLocation(), c.h * c.ax * Tilt::COS30 * c.sx, c.h * c.ay * Tilt::SIN30 * c.sy);
-    Node* ear = SkincareLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
+    Node* ear = RoomLayout::child(getReaderUINode(), "erduo", SkincareLayout::GIRL);
     int side = truncated(getDropTargetNode()->getContentSize().width);
     for (const char* name : {"erbuwugou1_lxy", "erbuwugou2_lxy", "erbuwugou3_lxy"}) {
-        Node* dirt = SkincareLayout::child(ear, name, SkincareLayout::GIRL);
+        Node* dirt = RoomLayout::child(ear, name, SkincareLayout::GIRL);
         if (!hit(dirt, end, side))
             continue;
         // The dirt lightens on the next action step; the test reads the opacity before that.

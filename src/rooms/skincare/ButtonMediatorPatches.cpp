@@ -13,6 +13,7 @@
 #include "toolkit/GameOther.h"
 #include "toolkit/NameMatch.h"
 #include "toolkit/RoomHost.h"
+#include "toolkit/RoomLayout.h"
 
 using namespace engine;
 using SkincareEffects::hit;
@@ -42,12 +43,12 @@ using NameMatch::contains;
 void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
     Node* girl = getReaderUINode();
     const std::string name = getDropTargetNode()->getName();
-    Node* onFace = SkincareLayout::child(girl, name.c_str(), SkincareLayout::GIRL);
+    Node* onFace = RoomLayout::child(girl, name.c_str(), SkincareLayout::GIRL);
     if (!onFace)
         return;
     int side = static_cast<int>(getDropTargetNode()->getContentSize().width);
     for (const char* eyeArea : {"yanjing1_touming", "yanjing2_touming"}) {
-        Node* eye = SkincareLayout::child(girl, eyeArea, SkincareLayout::GIRL);
+        Node* eye = RoomLayout::child(girl, eyeArea, SkincareLayout::GIRL);
         if (!hit(eye, touch->getLocation(), side) || onFace->isVisible())
             continue;
         GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
@@ -56,25 +57,25 @@ void ButtonMediator::toolsFuncYanmo(Touch* touch, bool isEyeMask) {
         RoomHost::get().closeGirlEyes();
         onFace->setVisible(true);
         onFace->setOpacity(255);
-        Node* pad1 = SkincareLayout::child(girl, "yanmo1_mask", SkincareLayout::GIRL);
-        Node* pad2 = SkincareLayout::child(girl, "yanmo2_mask", SkincareLayout::GIRL);
+        Node* pad1 = RoomLayout::child(girl, "yanmo1_mask", SkincareLayout::GIRL);
+        Node* pad2 = RoomLayout::child(girl, "yanmo2_mask", SkincareLayout::GIRL);
         if (isEyeMask && isShown(pad1) && isShown(pad2)) {
-            Node* bags = SkincareLayout::child(girl, "pouch_mask", SkincareLayout::GIRL);
-            Node* page = SkincareLayout::child(_node, "page4", SkincareLayout::PANEL);
-            auto* timer = Sequence::create(
-                DelayTime::create(3.0f), CallFunc::create([pad1, pad2, bags] {
-                    pad1->runAction(FadeOut::create(0.5f));
-                    pad2->runAction(FadeOut::create(0.5f));
-                    if (bags)
-                        bags->runAction(FadeOut::create(0.5f));
-                }),
-                DelayTime::create(0.5f), CallFunc::create([pad1, pad2, page] {
-                    pad1->setVisible(false);
-                    pad2->setVisible(false);
-                    growBack(SkincareLayout::child(page, "yanmo1_mask", SkincareLayout::PANEL));
-                    growBack(SkincareLayout::child(page, "yanmo2_mask", SkincareLayout::PANEL));
-                    RoomHost::get().openGirlEyes();
-                }));
+            Node* bags = RoomLayout::child(girl, "pouch_mask", SkincareLayout::GIRL);
+            Node* page = RoomLayout::child(_node, "page4", SkincareLayout::PANEL);
+            auto* timer =
+                Sequence::create(DelayTime::create(3.0f), CallFunc::create([pad1, pad2, bags] {
+                                     pad1->runAction(FadeOut::create(0.5f));
+                                     pad2->runAction(FadeOut::create(0.5f));
+                                     if (bags)
+                                         bags->runAction(FadeOut::create(0.5f));
+                                 }),
+                                 DelayTime::create(0.5f), CallFunc::create([pad1, pad2, page] {
+                                     pad1->setVisible(false);
+                                     pad2->setVisible(false);
+                                     growBack(RoomLayout::child(page, "yanmo1_mask", SkincareLayout::PANEL));
+                                     growBack(RoomLayout::child(page, "yanmo2_mask", SkincareLayout::PANEL));
+                                     RoomHost::get().openGirlEyes();
+                                 }));
             timer->setTag(PAD_TIMER_TAG);
             runAction(timer);
         }
@@ -87,16 +88,16 @@ namespace {
 // Takes the visible, resting pieces off the face (they slide down) and grows their tools back on
 // `pageName`. True when one was taken off.
 bool takeOffFace(Node* girl, Node* strip, const char* pageName, std::initializer_list<const char*> names) {
-    Node* page = SkincareLayout::child(strip, pageName, SkincareLayout::PANEL);
+    Node* page = RoomLayout::child(strip, pageName, SkincareLayout::PANEL);
     bool tookOff = false;
     for (const char* name : names) {
-        Node* piece = SkincareLayout::child(girl, name, SkincareLayout::GIRL);
+        Node* piece = RoomLayout::child(girl, name, SkincareLayout::GIRL);
         if (!piece || !piece->isVisible() || piece->getNumberOfRunningActions() != 0)
             continue;
         Vec2 home = piece->getPosition();
         piece->runAction(Sequence::create(MoveTo::create(1.0f, Vec2(home.x, -piece->getContentSize().height)),
                                           Hide::create(), Place::create(home)));
-        growBack(SkincareLayout::child(page, name, SkincareLayout::PANEL));
+        growBack(RoomLayout::child(page, name, SkincareLayout::PANEL));
         tookOff = true;
     }
     RoomHost::get().openGirlEyes();
@@ -117,7 +118,7 @@ void ButtonMediator::checkYanmoVisible() {
 
 void ButtonMediator::toolsFuncBitie(Touch* touch) {
     Node* girl = getReaderUINode();
-    Node* outline = SkincareLayout::child(girl, "_bitie_xuxian_sqj", SkincareLayout::GIRL);
+    Node* outline = RoomLayout::child(girl, "_bitie_xuxian_sqj", SkincareLayout::GIRL);
     int side = static_cast<int>(getDropTargetNode()->getContentSize().width / 10);
     if (!hit(outline, touch->getLocation(), side))
         return;
@@ -125,10 +126,10 @@ void ButtonMediator::toolsFuncBitie(Touch* touch) {
     GameSoundManager::getInstance()->playEffect("tiedongxi.mp3");
     setClickTargetNode(nullptr);
     outline->setVisible(false);
-    Node* strip = SkincareLayout::child(girl, "_bitie_sqj", SkincareLayout::GIRL);
+    Node* strip = RoomLayout::child(girl, "_bitie_sqj", SkincareLayout::GIRL);
     if (!strip)
         return;
-    Node* blackheads = SkincareLayout::child(girl, "biziheitou_lxy", SkincareLayout::GIRL);
+    Node* blackheads = RoomLayout::child(girl, "biziheitou_lxy", SkincareLayout::GIRL);
     setNodeOpcacity(strip, 0);
     strip->runAction(Sequence::create(FadeTo::create(0.5f, 255), DelayTime::create(3.0f),
                                       CallFunc::create([blackheads] {
@@ -140,7 +141,7 @@ void ButtonMediator::toolsFuncBitie(Touch* touch) {
 
 void ButtonMediator::toolsFuncShuangyanpi(Touch* touch) {
     Node* girl = getReaderUINode();
-    Node* outline = SkincareLayout::seek(girl, "_shuangyanpitie_xuxian_sqj", SkincareLayout::GIRL);
+    Node* outline = RoomLayout::seek(girl, "_shuangyanpitie_xuxian_sqj", SkincareLayout::GIRL);
     int side = static_cast<int>(getDropTargetNode()->getContentSize().width / 10);
     if (!hit(outline, touch->getLocation(), side))
         return;
@@ -151,22 +152,22 @@ void ButtonMediator::toolsFuncShuangyanpi(Touch* touch) {
     onEndCallBack();
     setClickTargetNode(nullptr);
     outline->setVisible(false);
-    Node* sticker = SkincareLayout::seek(girl, "_shuangyanpitie_sqj", SkincareLayout::GIRL);
+    Node* sticker = RoomLayout::seek(girl, "_shuangyanpitie_sqj", SkincareLayout::GIRL);
     if (!sticker)
         return;
     setNodeOpcacity(sticker, 0);
-    sticker->runAction(Sequence::create(
-        FadeTo::create(0.5f, 255), DelayTime::create(3.0f), CallFunc::create([this, girl] {
-            if (Node* lid = SkincareLayout::seek(girl, "shuangyanpi_zb", SkincareLayout::GIRL))
-                lid->setVisible(true);
-            yanyingZhengyan(_eyeShadowIndex);
-        }),
-        FadeTo::create(0.5f, 0)));
+    sticker->runAction(
+        Sequence::create(FadeTo::create(0.5f, 255), DelayTime::create(3.0f), CallFunc::create([this, girl] {
+                             if (Node* lid = RoomLayout::seek(girl, "shuangyanpi_zb", SkincareLayout::GIRL))
+                                 lid->setVisible(true);
+                             yanyingZhengyan(_eyeShadowIndex);
+                         }),
+                         FadeTo::create(0.5f, 0)));
 }
 
 void ButtonMediator::setBiziXuyingVisiable(xuxianKinds kind, bool visible) {
     const char* name = kind == XUXIAN_NOSE_STRIP ? "_bitie_xuxian_sqj" : "_shuangyanpitie_xuxian_sqj";
-    Node* outline = SkincareLayout::seek(getReaderUINode(), name, SkincareLayout::GIRL);
+    Node* outline = RoomLayout::seek(getReaderUINode(), name, SkincareLayout::GIRL);
     if (!outline)
         return;
     // One blink at a time, however often the tool is touched.
@@ -190,12 +191,12 @@ void ButtonMediator::yanyingZhengyan(int index) {
     _eyeShadowIndex = index;
     if (index == -1)
         return;
-    Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
-    Node* lid = SkincareLayout::child(SkincareLayout::child(eye, "shuangyanpi", SkincareLayout::GIRL),
-                                      "shuangyanpi_zb", SkincareLayout::GIRL);
+    Node* eye = RoomLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
+    Node* lid = RoomLayout::child(RoomLayout::child(eye, "shuangyanpi", SkincareLayout::GIRL),
+                                  "shuangyanpi_zb", SkincareLayout::GIRL);
     bool doubleLid = isShown(lid);
     if (doubleLid) {
-        if (auto* layer = SkincareLayout::sprite(eye, "yanying_shuang_touming_zb", SkincareLayout::GIRL)) {
+        if (auto* layer = RoomLayout::sprite(eye, "yanying_shuang_touming_zb", SkincareLayout::GIRL)) {
             std::string file = formatString("yanying%d_1_shuang_zb.png", index + 1);
             layer->runAction(FadeTo::create(2.0f, 0));
             Sprite* next = Sprite::create(file);
@@ -213,11 +214,11 @@ void ButtonMediator::yanyingZhengyan(int index) {
         return;
     _isEyelidStickerOn = false;
     if (doubleLid)
-        if (auto* right = SkincareLayout::sprite(eye, "yanying_right_shuang_zb", SkincareLayout::GIRL)) {
+        if (auto* right = RoomLayout::sprite(eye, "yanying_right_shuang_zb", SkincareLayout::GIRL)) {
             right->setTexture(formatString("yanying%d_2_shuang_zb.png", index + 1));
             right->setVisible(true);
         }
-    if (auto* open = SkincareLayout::sprite(eye, "yanying_right_zhengyan_zb", SkincareLayout::GIRL)) {
+    if (auto* open = RoomLayout::sprite(eye, "yanying_right_zhengyan_zb", SkincareLayout::GIRL)) {
         open->setTexture(formatString("yanying%d_2_zhengyan_zb.png", index + 1));
         open->setVisible(true);
     }
@@ -229,9 +230,9 @@ void ButtonMediator::toolsFuncAcne(Touch* touch, bool isNeedle) {
         workingEnd(touch->getLocation(), c.w * c.ax * Tilt::SIN45 * c.sx, c.w * c.ax * Tilt::SIN45 * c.sy);
     int side = static_cast<int>(GameOther::getWindowSmallScale() * 10);
     for (int i = 0; i < 6; ++i) {
-        Node* spot = SkincareLayout::child(getReaderUINode(), formatString("ance_Copy_%d", i).c_str(),
-                                           SkincareLayout::GIRL);
-        Node* pimple = SkincareLayout::child(spot, "acne_mask1", SkincareLayout::GIRL);
+        Node* spot = RoomLayout::child(getReaderUINode(), formatString("ance_Copy_%d", i).c_str(),
+                                       SkincareLayout::GIRL);
+        Node* pimple = RoomLayout::child(spot, "acne_mask1", SkincareLayout::GIRL);
         if (!pimple)
             continue;
         if (isNeedle) {
@@ -248,7 +249,7 @@ void ButtonMediator::toolsFuncAcne(Touch* touch, bool isNeedle) {
         }
         if (pimple->getOpacity() == 255)
             continue;
-        Node* mark = SkincareLayout::child(spot, "acne_mask2", SkincareLayout::GIRL);
+        Node* mark = RoomLayout::child(spot, "acne_mask2", SkincareLayout::GIRL);
         if (hit(mark, end, side) && mark->getOpacity() == 255) {
             mark->setOpacity(254);
             mark->runAction(FadeOut::create(1.0f));

@@ -14,6 +14,7 @@
 #include "toolkit/NameMatch.h"
 #include "toolkit/ReleaseTable.h"
 #include "toolkit/RoomHost.h"
+#include "toolkit/RoomLayout.h"
 
 #include <cmath>
 #include <utility>
@@ -73,45 +74,31 @@ using NameMatch::contains;
 
 } // namespace
 
-bool ButtonMediator::onTouchBegan(Touch* touch, Event*) {
-    if (!takeTouch(touch) || !_isTouchEnabled)
-        return false;
-    if (offerToMenu(touch))
-        return true;
+Node* ButtonMediator::pageStrip() const {
+    return _node;
+}
 
-    Vec2 location = touch->getLocation();
-    if (!_node)
-        return false;
-    if (touchStrip(_node, location))
-        return true;
+Node* ButtonMediator::pagesFrame() const {
+    return RoomLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL);
+}
 
-    if (Node* tool = LiftGesture::touchedTool(_node, location)) {
-        const std::string& name = tool->getName();
-        if (SkincareTools::isBottle(name)) {
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (GameOther::isRewardLock(tool)) {
-            _hasMoved = false;
-            setClickTargetNode(tool);
-            return true;
-        }
-        if (name[0] == '_')
-            return false;
-        if (SkincareTools::isEyelidSticker(name)) {
-            setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
-            RoomHost::get().closeGirlEyes();
-        } else if (name == "bitiehe_JQ") {
-            setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
-        }
-        setClickTargetNode(tool);
-        decodeTouch();
-        if (name == "mianbang_JQ")
-            setZhiArrowPosition();
-        return true;
+bool ButtonMediator::isTappedOnly(const std::string& name) const {
+    return SkincareTools::isBottle(name);
+}
+
+bool ButtonMediator::touchOwnTool(Node* tool) {
+    const std::string& name = tool->getName();
+    if (SkincareTools::isEyelidSticker(name)) {
+        setBiziXuyingVisiable(XUXIAN_EYELID_STICKER, true);
+        RoomHost::get().closeGirlEyes();
+    } else if (name == "bitiehe_JQ") {
+        setBiziXuyingVisiable(XUXIAN_NOSE_STRIP, true);
     }
-
-    return touchFrameOrMenu(SkincareLayout::child(_bottomNode, FRAME, SkincareLayout::PANEL), touch);
+    setClickTargetNode(tool);
+    decodeTouch();
+    if (name == "mianbang_JQ")
+        setZhiArrowPosition();
+    return true;
 }
 
 void ButtonMediator::pickUpClickTarget(Touch* touch) {
@@ -209,8 +196,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
                                                       "yanxian%d_2_zi_zb.png", "yanxian%d_2_lan_zb.png",
                                                       "yanxian%d_2_lv_zb.png"};
                  if (r.room._isEyelinerPending && r.index >= 0) {
-                     if (Sprite* liner =
-                             SkincareLayout::sprite(r.eye, "yanxian_right_zb", SkincareLayout::GIRL))
+                     if (Sprite* liner = RoomLayout::sprite(r.eye, "yanxian_right_zb", SkincareLayout::GIRL))
                          liner->setTexture(formatString(LINERS[r.index % 5], r.index / 5 + 1));
                      r.room._isEyelinerPending = false;
                  }
@@ -220,8 +206,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
          .act =
              [](Release& r) {
                  if (r.room._isMascaraPending) {
-                     if (Sprite* lashes =
-                             SkincareLayout::sprite(r.eye, "chushijiemao2_zb", SkincareLayout::GIRL))
+                     if (Sprite* lashes = RoomLayout::sprite(r.eye, "chushijiemao2_zb", SkincareLayout::GIRL))
                          lashes->setTexture(formatString("jiemao%d_2_zb.png", r.index + 1));
                      r.room._isMascaraPending = false;
                  }
@@ -268,7 +253,7 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
          .act =
              [](Release& r) {
                  if (Node* mist =
-                         SkincareLayout::child(r.room.getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
+                         RoomLayout::child(r.room.getReaderUINode(), "shuimo_mask", SkincareLayout::GIRL))
                      mist->runAction(Sequence::create(DelayTime::create(2.0f), FadeOut::create(1.0f)));
                  r.room._isSteamOn = false;
                  r.room.stopParticle(r.room._steamParticle);
@@ -281,14 +266,14 @@ int ButtonMediator::touchEndFunc(Touch* touch, const std::string& name, int inde
              [](Release& r) {
                  Node* bottle = r.room.getClickTargetNode();
                  GameOther::changeGRAYNodeToWhite(bottle);
-                 if (Node* applicator = SkincareLayout::child(
+                 if (Node* applicator = RoomLayout::child(
                          bottle->getParent(), SkincareTools::applicatorOf(r.name), SkincareLayout::PANEL))
                      r.room.onClickToJump(applicator);
              }},
     };
     DrawImageManager* painter = DrawImageManager::getInstance();
     GameSoundManager* sound = GameSoundManager::getInstance();
-    Node* eye = SkincareLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
+    Node* eye = RoomLayout::child(getReaderUINode(), "eye", SkincareLayout::GIRL);
     bool tapped = std::fabs(touch->getLocation().x - _beginPoint.x) < BOTTLE_TAP_RANGE;
     Release release{*this, painter, sound, eye, name, index, tapped};
     ReleaseTable::run(rows, release);

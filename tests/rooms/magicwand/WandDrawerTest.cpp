@@ -1,6 +1,8 @@
 // The category bar, the drawer and its lists, and what a tap on a head colour, a stick or a pendant does.
+#include "rooms/magicwand/MagicStick.h"
 #include "rooms/magicwand/WandRoomRun.h"
 #include "toolkit/GameDropMediator.h"
+#include "toolkit/GameOther.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,24 @@ TEST(WandStickAndPendant, ShowTheChosenOne) {
     for (const std::string& effect : run.effectsPlayed())
         bursts += effect == "buttonclothes.mp3";
     EXPECT_EQ(bursts, 2);
+}
+
+// A part of the wand its layout lacks is warned about, naming the layout and the node; the other sticks
+// still hide for the chosen one.
+TEST(WandStickAndPendant, AMissingStickIsWarnedAbout) {
+    WandRoomRun run(1);
+    engine::Node* stick = GameOther::seekNodeByName(run.room(), "gan4_mofabang");
+    ASSERT_NE(stick, nullptr);
+    stick->removeFromParent();
+    ASSERT_TRUE(run.play(openCategory(kSticks) + "dump open.json\ntap @pic:gan4_gongju.png\nwait 0.1\n" +
+                         "dump chosen.json\n"))
+        << run.error();
+    int warnings = 0;
+    for (const auto& event : run.dumps()[1]["events"])
+        warnings += event["kind"] == "log" && event["text"] == "mofabang.csb: no node \"gan4_mofabang\"";
+    EXPECT_GE(warnings, 1);
+    for (const auto& each : (*named(run.dumps()[1], "gan"))["children"])
+        EXPECT_EQ(each["visible"], false) << each["name"];
 }
 
 struct ListCase {
