@@ -96,6 +96,10 @@ class RoomChanges {
         engine::Director& director = engine::Director::getInstance();
         const bool drawn = director.drawsEveryFrame();
         director.setDrawsEveryFrame(false);
+        // The script's frames were drawn unpaced: their pictures are finished first, or the move's first
+        // upload into a texture they use would wait for all of them.
+        if (drawn)
+            glFinish();
         Worst worst;
         for (long frame = 0; frame < count; ++frame) {
             const Clock::time_point start = Clock::now();
