@@ -11,6 +11,7 @@
 #include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/GameEnd.h"
 #include "engine/render/Renderer.h"
 #include "engine/scheduler/MainThreadQueue.h"
 
@@ -183,11 +184,9 @@ void PhoneGame::shutdown() {
     if (!inside || !isRunning("nativeShutdown"))
         return;
     _running.store(false);
-    Director::getInstance().reset();
-    delete Application::getInstance();
-    AudioEngine::setInstance(nullptr); // closes the sound device
-    MainThreadQueue::getInstance().clear();
-    FileUtils::getInstance().setAssetRoot(""); // lets go of an archive
+    // The JNI bridge came with the library's loading and serves the next start.
+    endGame(HostBridgeAtEnd::Kept);
+    FileUtils::getInstance().setAssetRoot(""); // start set it: lets go of an archive
 }
 
 std::optional<std::string> PhoneGame::describeState() {

@@ -3,6 +3,7 @@
 #include "GameInput.h"
 #include "app/ADManager.h"
 #include "engine/base/Log.h"
+#include "engine/image/PictureFileWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,9 +31,10 @@ DesktopHost::DesktopHost(std::string photoDir, HostDialogs* dialogs)
             _dialogs->askToQuit([this] { _quitRequested = true; });
     });
     addStringMethod(helper, "getSDPictures", [this] { return nextPhotoPath(); });
-    addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos"); });
-    addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared"); });
-    addVoidMethod(helper, "sendEmailPrintScreen", [this] { acknowledge("Ready to send by e-mail"); });
+    addVoidMethod(helper, "savePrintScreen", [this] { acknowledge("Saved to your photos", "Not saved"); });
+    addVoidMethod(helper, "sharePrintScreen", [this] { acknowledge("Shared", "Not shared"); });
+    addVoidMethod(helper, "sendEmailPrintScreen",
+                  [this] { acknowledge("Ready to send by e-mail", "Not ready to send"); });
     addVoidMethod(ADManager::HOST_ACTIVITY, "showCBRewardJNI", [this] {
         if (!_makesCallbacks)
             return;
@@ -71,6 +73,11 @@ void DesktopHost::deliverCallbacks(GameInput& input) {
 
 std::string DesktopHost::nextPhotoPath() {
     std::error_code ec;
+    // A photo that could not be written left no file: its number is free again.
+    if (!_lastPhotoPath.empty() && !fs::exists(fs::symlink_status(_lastPhotoPath, ec)))
+        --_photoNumber;
+    _lastPhotoPath.clear();
+    _photoProblem.clear();
     fs::path folder = fs::absolute(_photoDir, ec);
     fs::create_directories(folder, ec);
     if (ec)
@@ -89,18 +96,47 @@ std::string DesktopHost::nextPhotoPath() {
             return _lastPhotoPath;
         }
         if (errno != EEXIST) {
-            engine::Log::warning("host",
-                                 "cannot make the photo \"" + path.string() + "\": " + std::strerror(errno));
+            _photoProblem = "cannot make the photo \"" + path.string() + "\": " + std::strerror(errno);
+            --_photoNumber;
             break;
         }
     }
-    _lastPhotoPath.clear();
+    if (_photoProblem.empty())
+        _photoProblem = "no free photo number in \"" + folder.string() + "\"";
+    engine::Log::warning("host", _photoProblem);
     return {};
 }
 
-void DesktopHost::acknowledge(const std::string& done) {
+std::string DesktopHost::lastPhotoProblem() {
+    if (!_photoProblem.empty())
+        return _photoProblem;
+    if (_lastPhotoPath.empty())
+        return "no photo was taken";
+    std::string why = engine::PictureFileWriter::shared().takeFailure(_lastPhotoPath); // waits for it
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(_lastPhotoPath, ec);
+    if (why.empty() && !ec && size > 0)
+        return {};
+    if (why.empty() && !ec) {
+        // Never written: the empty file that held the number goes.
+        fs::remove(_lastPhotoPath, ec);
+        why = "the game wrote nothing to it";
+    }
+    _photoProblem =
+        "cannot write the photo \"" + _lastPhotoPath + "\": " + (why.empty() ? ec.message() : why);
+    return _photoProblem;
+}
+
+void DesktopHost::acknowledge(const std::string& done, const std::string& notDone) {
+    const std::string problem = lastPhotoProblem();
+    if (!problem.empty())
+        engine::Log::warning("host", notDone + ": " + problem);
     if (!_dialogs)
         return;
+    if (!problem.empty()) {
+        _dialogs->notify("Velvira", notDone + ": " + problem);
+        return;
+    }
     _dialogs->offerPhoto(_lastPhotoPath);
     _dialogs->notify("Velvira", done + ": " + _lastPhotoPath);
 }

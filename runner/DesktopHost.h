@@ -32,7 +32,9 @@ struct HostCallback {
 
 // The host application for a person at a computer. Every call is recorded (RecordingHost): photos get a
 // new file under the photo folder each time, created there with the next free number, saving, sharing and
-// e-mailing are acknowledged, the back-key dialog asks whether to quit, advertisements are only recorded and
+// e-mailing are acknowledged once the photo is complete (a photo that could not be made or written is
+// reported as not saved, shared or sent, in the log and to the person, and its number is taken again),
+// the back-key dialog asks whether to quit, advertisements are only recorded and
 // a reward video is played by the dialogs (at once watched without them). At a window it also calls back
 // as a phone's host would: a banner asked for is reported shown, and a reward video is reported watched,
 // with the videos still cached, when it has ended. Call-backs wait for the end of the frame, as on a
@@ -59,13 +61,18 @@ class DesktopHost : public engine::RecordingHost {
 
     // Creates the next free photo file and gives its full path (empty when none can be made).
     std::string nextPhotoPath();
-    void acknowledge(const std::string& done);
+    // Why the last photo is not there to save, share or send (it could not be made or written); empty when
+    // it is complete. Waits for the picture writer.
+    std::string lastPhotoProblem();
+    // The save, share or e-mail call: `done` with the photo, or `notDone` with why there is none.
+    void acknowledge(const std::string& done, const std::string& notDone);
     void rewardVideoWatched();
 
     std::string _photoDir;
     HostDialogs* _dialogs;
     int _photoNumber = 0;
     std::string _lastPhotoPath;
+    std::string _photoProblem; // why the last photo could not be made or written
     bool _quitRequested = false;
     bool _bannerShown = false;
     bool _makesCallbacks = false;

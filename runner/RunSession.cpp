@@ -1,10 +1,8 @@
 #include "RunSession.h"
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/director/Director.h"
 #include "engine/gles/EglGLView.h"
 #include "engine/openal/GameSoundOutput.h"
-#include "engine/platform/Application.h"
+#include "engine/platform/GameEnd.h"
 #include "engine/platform/WindowFit.h"
 #include "engine/sdl/SdlGLView.h"
 #include "engine/sdl/SdlGlesGLView.h"
@@ -35,10 +33,6 @@ RunSession::RunSession(const RunnerOptions& options) {
 }
 
 RunSession::~RunSession() {
-    Director::getInstance().reset();
-    delete Application::getInstance();
-    _record.reset();
-    NativeBridge::setInstance(nullptr);
-    AudioEngine::setInstance(nullptr);
-    GLView::setFactory(nullptr);
+    // The record listens to the host and the sound until they go.
+    endGame(HostBridgeAtEnd::Removed, [this] { _record.reset(); });
 }

@@ -168,6 +168,8 @@ RunResult runVelvira(const RunnerOptions& commandLine) {
         if (going && windowFrames)
             windowFrames->runInteractive();
     }
+    if (windowFrames)
+        windowFrames->endRun();
     noteStopSignal(result);
     session.host().setDialogs(nullptr);
     input.setSessionScript(nullptr);

@@ -76,16 +76,15 @@ ScriptPlayer::Outcome ScriptPlayer::next() {
 }
 
 bool ScriptPlayer::finishScreenshots(int& line, std::string& error) {
-    const std::vector<PictureFileWriter::Failure> failures = PictureFileWriter::shared().finish();
-    const std::vector<PendingShot> pending = std::exchange(_pendingShots, {});
-    for (const PendingShot& shot : pending)
-        for (const PictureFileWriter::Failure& failure : failures)
-            if (failure.path == shot.path) {
-                line = shot.line;
-                error = "cannot write the screenshot \"" + shot.path + "\": " + failure.why;
-                return false;
-            }
-    return true;
+    PictureFileWriter& writer = PictureFileWriter::shared();
+    writer.finish();
+    // Each shot's failure is the script's to tell, even if another waiter (the host's save) came first.
+    for (const PendingShot& shot : std::exchange(_pendingShots, {}))
+        if (std::string why = writer.takeFailure(shot.path); !why.empty() && error.empty()) {
+            line = shot.line;
+            error = "cannot write the screenshot \"" + shot.path + "\": " + why;
+        }
+    return error.empty();
 }
 
 bool ScriptPlayer::resolve(const ScriptPoint& point, Vec2& world, std::string& error) const {

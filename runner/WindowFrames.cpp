@@ -106,3 +106,8 @@ void WindowFrames::runInteractive() {
     while (advanceFrame()) {
     }
 }
+
+void WindowFrames::endRun() {
+    if (std::optional<std::string> lag = _lag.end())
+        _input.note(*lag);
+}

@@ -29,6 +29,8 @@ class WindowFrames : public FrameDriver {
     bool advanceFrame() override;
     // Plays until the window is closed or the player quits.
     void runInteractive();
+    // The run ends: a spell of lag still going is noted, as one that is over is.
+    void endRun();
 
   private:
     void handle(const SDL_Event& event);

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while (default 20 s; give the seconds as
 # the first argument). New inputs go into build-fuzz/corpus/<seeds>/; fuzz/corpus/ holds the seeds.
+# VELVIRA_JOBS limits the build's parallel jobs, as in the other scripts (scripts/jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --with-fuzz
+source scripts/jobs.sh
 seconds=${1:-20}
 
 # File by file, unlike the other builds: this also checks that the sources it builds include what they
 # use.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELVIRA_FUZZ=ON -DVELVIRA_BUILD_TESTS=OFF \
     -DVELVIRA_BUILD_BENCH=OFF -DVELVIRA_UNITY_BUILD=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzz_layout_parser fuzz_layout_build fuzz_particle_description \
+cmake --build build-fuzz -j "$jobs" --target fuzz_layout_parser fuzz_layout_build fuzz_particle_description \
     fuzz_script_parser fuzz_png_decoder fuzz_wav_decoder
 
 # target:seeds (the seed folder under fuzz/corpus/ and the dictionary fuzz/<seeds>.dict)

@@ -10,8 +10,9 @@ if [ "${1:-}" = --web ]; then
     exec node "$root/web/serve.mjs" "$root/build-web/web/site" "${2:-8000}"
 fi
 bash "$root/scripts/deps.sh"
+source "$root/scripts/jobs.sh"
 
-(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default -j "$(nproc)" --target velvira)
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default -j "$jobs" --target velvira)
 
 velvira="$root/build/runner/velvira"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

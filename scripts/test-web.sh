@@ -5,8 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source scripts/jobs.sh
 bash scripts/web.sh
-cmake --build --preset default -j "${VELVIRA_JOBS:-$(nproc)}" --target velvira
+cmake --build --preset default -j "$jobs" --target velvira
 
 out="$root/build-web/web-test"
 rm -rf "$out"

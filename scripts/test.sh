@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-}"
-jobs=$(nproc)
+source scripts/jobs.sh
 
 run_preset() {
     cmake --preset "$1" >/dev/null

@@ -4,7 +4,7 @@
 # folder (scripts/run.sh --web does). VELVIRA_JOBS sets the build's parallel jobs (default: one a core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${VELVIRA_JOBS:-$(nproc)}
+source scripts/jobs.sh
 bash scripts/deps.sh --with-web
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs" --target velvira_assets

@@ -4,11 +4,11 @@
 #include "WebPage.h"
 #include "app/HostCallbacks.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/openal/GameSoundOutput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameEnd.h"
 #include "engine/web/WebGLView.h"
 
 #include <emscripten/emscripten.h>
@@ -60,13 +60,9 @@ WebGame::WebGame(const RunnerOptions& options, std::optional<Script> script)
       _player(_frames, _input, *_record, kScriptOutput) {}
 
 WebGame::~WebGame() {
-    _webInput.reset();
-    Director::getInstance().reset();
-    delete Application::getInstance();
-    _record.reset();
-    NativeBridge::setInstance(nullptr);
-    AudioEngine::setInstance(nullptr);
-    GLView::setFactory(nullptr);
+    _webInput.reset(); // the page's listeners first: no input reaches a game on its way out
+    // The record listens to the host and the sound until they go.
+    endGame(HostBridgeAtEnd::Removed, [this] { _record.reset(); });
 }
 
 bool WebGame::launch(std::string& error) {

@@ -3,8 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WorkThreads.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -13,6 +12,8 @@ PictureFileWriter& PictureFileWriter::shared() {
     static PictureFileWriter writer;
     return writer;
 }
+
+PictureFileWriter::PictureFileWriter(ByteOutput output) : _output(std::move(output)) {}
 
 PictureFileWriter::~PictureFileWriter() {
     {
@@ -31,16 +32,18 @@ bool PictureFileWriter::write(const std::string& path, int width, int height, st
         why = "empty picture";
         return false;
     }
-    const int fd = openForWriting(path, why);
-    if (fd < 0)
+    Job job{path, WholeFile(), width, height, std::move(rgba), level, filter};
+    if (!job.file.begin(path, why)) {
+        // Whoever waits for the file hears of it too; the caller, told now, logs it.
+        std::lock_guard lock(_mutex);
+        settle(path, why, false);
         return false;
-    Job job{path, fd, width, height, std::move(rgba), level, filter};
+    }
     if (!kWorkThreads) {
         // Written now; a failure is still told by finish(), as with the thread.
-        if (std::string failed = writeOut(job); !failed.empty()) {
-            std::lock_guard lock(_mutex);
-            _failures.push_back({path, std::move(failed)});
-        }
+        std::string failed = writeOut(job);
+        std::lock_guard lock(_mutex);
+        settle(path, std::move(failed), true);
         return true;
     }
     {
@@ -58,11 +61,35 @@ std::vector<PictureFileWriter::Failure> PictureFileWriter::finish() {
     {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [this] { return _jobs.empty() && !_busy; });
-        failures = std::exchange(_failures, {});
+        failures.swap(_unlogged);
     }
     for (const Failure& failure : failures)
         Log::error("image", "cannot write \"" + failure.path + "\": " + failure.why);
     return failures;
+}
+
+std::string PictureFileWriter::takeFailure(const std::string& path) {
+    finish();
+    std::lock_guard lock(_mutex);
+    auto kept =
+        std::find_if(_kept.begin(), _kept.end(), [&path](const Failure& f) { return f.path == path; });
+    if (kept == _kept.end())
+        return {};
+    std::string why = std::move(kept->why);
+    _kept.erase(kept);
+    return why;
+}
+
+void PictureFileWriter::settle(const std::string& path, std::string why, bool toLog) {
+    // The latest try at a file is the one told: an older failure of it is not this one's.
+    std::erase_if(_kept, [&path](const Failure& f) { return f.path == path; });
+    if (why.empty())
+        return;
+    if (toLog)
+        _unlogged.push_back({path, why});
+    if (_kept.size() == kMostKeptFailures)
+        _kept.pop_front();
+    _kept.push_back({path, std::move(why)});
 }
 
 PngEncoder& PictureFileWriter::encoderFor(int level, PngRowFilter filter) {
@@ -72,13 +99,13 @@ PngEncoder& PictureFileWriter::encoderFor(int level, PngRowFilter filter) {
     return *_encoders.emplace_back(std::make_unique<PngEncoder>(level, filter));
 }
 
-std::string PictureFileWriter::writeOut(const Job& job) {
+std::string PictureFileWriter::writeOut(Job& job) {
     PngEncoder& encoder = encoderFor(job.level, job.filter);
-    std::string why = encoder.encode(job.width, job.height, job.rgba.data());
-    if (why.empty())
-        return writeAndClose(job.fd, encoder.file());
-    ::close(job.fd);
-    return why;
+    if (std::string why = encoder.encode(job.width, job.height, job.rgba.data()); !why.empty()) {
+        job.file.abandon();
+        return why;
+    }
+    return job.file.complete(encoder.file(), _output);
 }
 
 void PictureFileWriter::run() {
@@ -95,8 +122,7 @@ void PictureFileWriter::run() {
         std::string why = writeOut(job);
         job.rgba = {};
         lock.lock();
-        if (!why.empty())
-            _failures.push_back({job.path, why});
+        settle(job.path, std::move(why), true);
         _busy = false;
         _changed.notify_all();
     }

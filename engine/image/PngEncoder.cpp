@@ -1,17 +1,19 @@
 #include "engine/image/PngEncoder.h"
 
-#include <fcntl.h>
-#include <libdeflate.h>
-#include <unistd.h>
+#include "engine/base/WholeFile.h"
 
-#include <cerrno>
+#include <libdeflate.h>
+
 #include <cstring>
+#include <string>
 
 namespace engine {
 namespace {
 
 constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kChunkFrame = 12; // length, type, CRC
+// libdeflate's levels go from 0 to 12.
+constexpr int kMostLevel = 12;
 // Chunk lengths are 31-bit.
 constexpr std::size_t kLargestChunk = 0x7fffffff;
 
@@ -58,7 +60,9 @@ PngEncoder::~PngEncoder() {
 std::string PngEncoder::encode(int width, int height, const std::uint8_t* rgba) {
     _file.clear();
     if (!_compressor)
-        return "no memory for the compressor";
+        return _level < 0 || _level > kMostLevel
+                   ? "no compression level " + std::to_string(_level) + " (0 to 12)"
+                   : "no memory for the compressor";
     if (width <= 0 || height <= 0 || !rgba)
         return "empty picture";
     const std::size_t row = static_cast<std::size_t>(width) * 4;
@@ -97,36 +101,10 @@ std::string PngEncoder::encode(int width, int height, const std::uint8_t* rgba) 
 std::string PngEncoder::writeFile(const std::string& path, int width, int height, const std::uint8_t* rgba) {
     if (std::string why = encode(width, height, rgba); !why.empty())
         return why;
-    std::string why;
-    const int fd = openForWriting(path, why);
-    if (fd < 0)
+    WholeFile file;
+    if (std::string why; !file.begin(path, why))
         return why;
-    return writeAndClose(fd, _file);
-}
-
-int openForWriting(const std::string& path, std::string& why) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        why = errno == ELOOP ? "it is a link, not written through" : std::strerror(errno);
-    return fd;
-}
-
-std::string writeAndClose(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    std::string why;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            why = std::strerror(wrote < 0 ? errno : ENOSPC);
-            break;
-        }
-        done += static_cast<std::size_t>(wrote);
-    }
-    if (::close(fd) != 0 && why.empty())
-        why = std::strerror(errno);
-    return why;
+    return file.complete(_file);
 }
 
 } // namespace engine

@@ -32,7 +32,7 @@ class PngEncoder {
     // why it failed, empty on success.
     std::string encode(int width, int height, const std::uint8_t* rgba);
     const std::vector<std::uint8_t>& file() const { return _file; }
-    // encode() and the file written to `path` (see openForWriting).
+    // encode() and the file written to `path`, whole or not at all (WholeFile).
     std::string writeFile(const std::string& path, int width, int height, const std::uint8_t* rgba);
 
   private:
@@ -42,11 +42,5 @@ class PngEncoder {
     std::vector<std::uint8_t> _rows; // each row after its filter byte
     std::vector<std::uint8_t> _file;
 };
-
-// Opens (creating or emptying) a file for writing without following a link at `path`: a link
-// planted where a picture is to go is not written through. -1 with `why` set on failure.
-int openForWriting(const std::string& path, std::string& why);
-// Writes all of `bytes` and closes `fd`; returns why it failed, empty on success.
-std::string writeAndClose(int fd, const std::vector<std::uint8_t>& bytes);
 
 } // namespace engine

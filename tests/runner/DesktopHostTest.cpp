@@ -1,13 +1,17 @@
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptRun.h"
 
 #include "DesktopHost.h"
 #include "app/ADManager.h"
+#include "engine/base/Log.h"
+#include "engine/image/PictureFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -105,17 +109,98 @@ TEST(DesktopHost, HeadlessBackKeyDialogIsOnlyRecorded) {
     EXPECT_EQ(host.countCalls("showMessage"), 1u);
 }
 
+// The photo as the game writes it: a small picture through the engine's writer, at `level`.
+bool writePhoto(const std::string& path, int level = engine::kPhotoLevel) {
+    std::string why;
+    return engine::PictureFileWriter::shared().write(path, 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 200),
+                                                     level, engine::kPhotoFilter, why);
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
 TEST(DesktopHost, SavingSharingAndMailingNameThePhoto) {
     velvira_test::TempFolder temp;
     FakeDialogs dialogs;
     DesktopHost host(temp.path(), &dialogs);
     std::string photo = callString(host, "getSDPictures");
+    ASSERT_TRUE(writePhoto(photo));
     for (const char* method : {"savePrintScreen", "sharePrintScreen", "sendEmailPrintScreen"})
         callVoid(host, ADManager::HOST_HELPER, method);
     ASSERT_EQ(dialogs.notices.size(), 3u);
-    for (const std::string& notice : dialogs.notices)
-        EXPECT_NE(notice.find(photo), std::string::npos) << notice;
+    EXPECT_EQ(dialogs.notices[0], "Saved to your photos: " + photo);
+    EXPECT_EQ(dialogs.notices[1], "Shared: " + photo);
+    EXPECT_EQ(dialogs.notices[2], "Ready to send by e-mail: " + photo);
 }
+
+enum class PhotoFault { ReadOnlyFolder, CannotBeEncoded, FolderGone, NeverWritten };
+
+struct PhotoFailure {
+    const char* name;
+    PhotoFault fault;
+    const char* says; // part of every notice, after "Not saved: " and the like
+};
+
+class PhotoThatFails : public testing::TestWithParam<PhotoFailure> {};
+
+// A photo that cannot be made or written is told as not saved, shared or sent, leaves no file, and the
+// next photo takes the first number again and is saved.
+TEST_P(PhotoThatFails, IsToldAsAFailureAndLeavesNoFile) {
+    const PhotoFailure& c = GetParam();
+    velvira_test::TempFolder temp;
+    const fs::path folder = temp.path() / "photos";
+    fs::create_directories(folder);
+    FakeDialogs dialogs;
+    DesktopHost host(folder.string(), &dialogs);
+    {
+        std::optional<velvira_test::ReadOnlyFolder> readOnly;
+        if (c.fault == PhotoFault::ReadOnlyFolder) {
+            readOnly.emplace(folder);
+            if (!readOnly->holds())
+                GTEST_SKIP() << "this file system lets this user write into a read-only folder";
+        }
+        const std::string photo = callString(host, "getSDPictures");
+        EXPECT_EQ(photo.empty(), c.fault == PhotoFault::ReadOnlyFolder);
+        if (c.fault == PhotoFault::FolderGone)
+            fs::remove_all(folder);
+        if (c.fault == PhotoFault::CannotBeEncoded || c.fault == PhotoFault::FolderGone)
+            writePhoto(photo, c.fault == PhotoFault::CannotBeEncoded ? 13 : engine::kPhotoLevel);
+        for (const char* method : {"savePrintScreen", "sharePrintScreen", "sendEmailPrintScreen"})
+            callVoid(host, ADManager::HOST_HELPER, method);
+    }
+    ASSERT_EQ(dialogs.notices.size(), 3u);
+    const char* verbs[] = {"Not saved: ", "Not shared: ", "Not ready to send: "};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialogs.notices[i].rfind(verbs[i], 0), 0u) << dialogs.notices[i];
+        EXPECT_NE(dialogs.notices[i].find(c.says), std::string::npos) << dialogs.notices[i];
+    }
+    EXPECT_TRUE(engine::Log::contains("host", std::string("Not saved: ") + dialogs.notices[0].substr(11)));
+    EXPECT_TRUE(namesIn(folder).empty()) << namesIn(folder).front();
+
+    dialogs.notices.clear();
+    const std::string next = callString(host, "getSDPictures");
+    EXPECT_EQ(fs::path(next).filename(), "velvira-0001.png");
+    ASSERT_TRUE(writePhoto(next));
+    callVoid(host, ADManager::HOST_HELPER, "savePrintScreen");
+    EXPECT_EQ(dialogs.notices, std::vector<std::string>{"Saved to your photos: " + next});
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"velvira-0001.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PhotoThatFails,
+    testing::Values(PhotoFailure{"ReadOnlyFolder", PhotoFault::ReadOnlyFolder, "cannot make the photo \""},
+                    PhotoFailure{"PictureCannotBeEncoded", PhotoFault::CannotBeEncoded,
+                                 "velvira-0001.png\": no compression level 13"},
+                    PhotoFailure{"FolderGoneBeforeTheWrite", PhotoFault::FolderGone,
+                                 "velvira-0001.png\": No such file or directory"},
+                    PhotoFailure{"NeverWritten", PhotoFault::NeverWritten,
+                                 "velvira-0001.png\": the game wrote nothing to it"}),
+    [](const testing::TestParamInfo<PhotoFailure>& info) { return std::string(info.param.name); });
 
 TEST(DesktopHost, AnswersEveryHostMethodOfTheGame) {
     DesktopHost host("photos", nullptr);
@@ -174,6 +259,50 @@ TEST(DesktopHost, ReportsARewardVideoWatchedWhenItHasEnded) {
     EXPECT_EQ(made[0].kind, HostCallback::Kind::Reward);
     EXPECT_TRUE(made[0].cached);
     EXPECT_EQ(made[0].count, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The real game at the photo screen with a photo folder it cannot write into: the save is logged as not
+// done, in the run's record too, and no file is left; with the folder writable again the same steps save
+// the first photo.
+TEST(DesktopHostRun, APhotoThatCannotBeMadeIsRecordedAsNotSaved) {
+    const std::string toThePhotoAndSave = "wait 1.7\ntap @begin2_start\nwait 4.0\n"
+                                          "tap @pic:anniu3.png\nwait 1.1\ntap @pic:anniu8.png\nwait 0.6\n"
+                                          "tap @pic:print_photos.png\nwait 0.5\n";
+    velvira_test::TempFolder temp;
+    const fs::path folder = temp.path() / "photos";
+    fs::create_directories(folder);
+    velvira_test::ScriptRunOptions options;
+    options.photoDir = folder.string();
+    auto hostWarnings = [](const velvira_test::ScriptRun& run) {
+        std::vector<std::string> said;
+        for (const nlohmann::json& e : run.eventsOf("log"))
+            if (e["tag"] == "host")
+                said.push_back(e["text"]);
+        return said;
+    };
+    {
+        velvira_test::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds())
+            GTEST_SKIP() << "this file system lets this user write into a read-only folder";
+        velvira_test::ScriptRun run = velvira_test::runScript(toThePhotoAndSave, options);
+        ASSERT_EQ(run.exitStatus, 0) << run.error;
+        const std::vector<std::string> said = hostWarnings(run);
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(
+            said[0].rfind("cannot make the photo \"" + (folder / "velvira-0001.png").string() + "\": ", 0),
+            0u)
+            << said[0];
+        EXPECT_EQ(said[1], "Not saved: " + said[0]);
+    }
+    EXPECT_TRUE(namesIn(folder).empty());
+    velvira_test::ScriptRun run = velvira_test::runScript(toThePhotoAndSave, options);
+    ASSERT_EQ(run.exitStatus, 0) << run.error;
+    EXPECT_TRUE(hostWarnings(run).empty());
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"velvira-0001.png"});
 }
 
 } // namespace

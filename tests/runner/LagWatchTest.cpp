@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,5 +43,42 @@ TEST(LagWatch, ASlowStretchIsOneSpell) {
 TEST(LagWatch, ASpellStillGoingIsNotReportedYet) {
     EXPECT_TRUE(watch(100, [](std::uint64_t n) { return n >= 50 ? 1u : 0u; }).empty());
 }
+
+// The run's end ends a spell too: one that lost enough is reported once, saying it was still going.
+struct EndCase {
+    const char* name;
+    std::uint64_t frames;
+    std::uint64_t (*lateness)(std::uint64_t);
+    const char* report; // empty: none
+};
+
+class LagAtTheEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(LagAtTheEnd, IsReportedWhenItLostEnough) {
+    const EndCase& c = GetParam();
+    LagWatch lag;
+    for (std::uint64_t n = 0; n < c.frames; ++n)
+        lag.frame(n, c.lateness(n));
+    std::optional<std::string> report = lag.end();
+    EXPECT_EQ(report.value_or(""), c.report);
+    EXPECT_FALSE(lag.end().has_value()); // once
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LagAtTheEnd,
+    testing::Values(
+        EndCase{
+            "StillLagging", 100, [](std::uint64_t n) -> std::uint64_t { return n >= 50 ? 1 : 0; },
+            "the window fell 50 frames behind real time over frames 50 to 99 (50 frames, from 0 s into the "
+            "run, still lagging when the run ended); the game went on one whole frame at a time"},
+        EndCase{
+            "AStallJustBeforeTheEnd", 200, [](std::uint64_t n) -> std::uint64_t { return n == 190 ? 40 : 0; },
+            "the window fell 40 frames behind real time over frames 190 to 190 (1 frames, from 3 s into the "
+            "run, still lagging when the run ended); the game went on one whole frame at a time"},
+        EndCase{"TooLittleLost", 100, [](std::uint64_t n) -> std::uint64_t { return n >= 90 ? 1 : 0; }, ""},
+        EndCase{"ASpellAlreadyReported", 400,
+                [](std::uint64_t n) -> std::uint64_t { return n == 120 ? 50 : 0; }, ""},
+        EndCase{"NoLag", 400, [](std::uint64_t) -> std::uint64_t { return 0; }, ""}),
+    [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,6 +125,49 @@ TEST(StrayBytes, AreWrittenIntoDumpsRecordsAndTheLogSafely) {
     engine::Log::warning("layout", "bad byte \xff in line 1");
     EXPECT_EQ(engine::Log::lines().back().text, "bad byte \\xFF in line 1");
     engine::Log::clear();
+}
+
+} // namespace
+
+namespace {
+
+// Files past a size are refused while it lives, as a full disk refuses them (writes fail; no signal).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &_old);
+        rlimit limited = _old;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit _old{};
+    void (*_oldHandler)(int);
+};
+
+// A screenshot that fails on the picture writer's thread fails the script's next dump, also when the host
+// (here the back key's dialog) waited for the writer first.
+TEST(ScriptGapsRunner, AScreenshotThatFailsIsToldEvenIfTheHostWaitedFirst) {
+    keepGraphicsDriversLoaded();
+    ScriptRun r;
+    {
+        FileSizeLimit small(16 * 1024); // the title's screenshot is larger
+        r = runScript("wait 1.7\nscreenshot title.png\nkey back\nwait 0.1\ndump d.json\n");
+    }
+    EXPECT_EQ(r.exitStatus, kExitBadScript) << r.error;
+    EXPECT_NE(r.error.find(":2: cannot write the screenshot \"" + r.file("title.png") + "\": File too large"),
+              std::string::npos)
+        << r.error;
+    EXPECT_FALSE(std::filesystem::exists(r.file("title.png")));
+    for (const auto& entry : std::filesystem::directory_iterator(r.folder->path()))
+        EXPECT_EQ(entry.path().filename().string().find(".title.png"), std::string::npos) << entry.path();
 }
 
 } // namespace

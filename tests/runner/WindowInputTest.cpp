@@ -1,12 +1,16 @@
 #include "render/HeadlessView.h"
 #include "support/PushedInput.h"
+#include "support/TempFolder.h"
 
 #include "DesktopHost.h"
 #include "GameInput.h"
+#include "SessionScript.h"
 #include "WindowFrames.h"
 #include "engine/events/EventListener.h"
 #include "engine/scene/Scene.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,31 @@ TEST_F(WindowInputTest, TheMouseIsMappedOntoTheGameAsItIsShown) {
     pushMouse(SDL_MOUSEBUTTONUP, kSize - 2, 40);
     ASSERT_TRUE(frames.advanceFrame());
     EXPECT_EQ(heard, (std::vector<std::string>{"began 10,44", "moved 0,34", "ended 32,24"}));
+}
+
+// A stall of most of a second that the run ends in, before the window caught up for a second: the saved
+// session still says where the window lagged.
+TEST_F(WindowInputTest, LagStillGoingWhenTheRunEndsIsNoted) {
+    velvira_test::TempFolder temp;
+    const std::string file = temp.file("session.script");
+    SessionScript session(file, {1, kSize, kSize, 0});
+    DesktopHost host("photos", nullptr);
+    GameInput input;
+    input.setSessionScript(&session);
+    int frame = 0;
+    WindowFrames frames({kSize, kSize}, nullptr, host, input, [&frame] {
+        if (frame++ == 2)
+            SDL_Delay(700);
+    });
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(frames.advanceFrame());
+    frames.endRun();
+    input.setSessionScript(nullptr);
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_NE(text.str().find("# the window fell "), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("over frames 2 to "), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("still lagging when the run ended"), std::string::npos) << text.str();
 }
 
 TEST_F(WindowInputTest, ClosingTheWindowEndsTheRun) {
