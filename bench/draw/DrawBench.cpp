@@ -9,7 +9,8 @@
 // with a mask being painted, the makeup room with the eyeliner being drawn, the dress-up room with a list
 // open, the show state with its fireworks, the magic-wand room with its drawer open and the photo screen.
 // Each frame drawn is one more frame of game time; where a stroke goes on, the finger moves on with each
-// frame. The game step alone (no drawing) is timed for each of them too.
+// frame. The whole frame as the director steps it on a screen (the game's step and the drawing up to the
+// flush, the main thread's part) is timed for each of them too.
 // Screenshots as a script takes them (draw, read back, write the PNG), and the read-back and PNG alone.
 #include "FrameTiming.h"
 #include "GameFrames.h"
@@ -218,19 +219,32 @@ void BM_GameFrame(benchmark::State& state, const GameState& at) {
                                benchmark::Counter::kAvgIterations);
 }
 
-// The game step of a state alone: actions, particles, paint ticks and strokes, with nothing drawn.
+// The whole frame of a state as Director::step runs it on a screen: the game's step (actions, particles,
+// paint ticks and strokes) and the frame drawn, up to the flush; `step_us` and `draw_us` are its parts.
+// Only the frames are timed, not the script lines that feed the strokes to them.
 void BM_GameStep(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
     const WindowSize window = windowOf(state, 0);
     GameFrames game(at.script, RendererChoice::Gles, window.width, window.height);
     if (!started(state, game))
         return;
+    game.drawAndTimeFrames();
+    game.advance(); // the first frame drawn uploads the textures
+    game.takeFrameTimes();
     std::size_t stroke = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         if (at.strokes.empty())
             game.advance();
         else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
             state.SkipWithError(game.error().c_str());
+        const GameFrames::FrameTimes times = game.takeFrameTimes();
+        state.SetIterationTime(times.stepSeconds + times.drawSeconds);
+        state.counters["frames"] += static_cast<double>(times.frames);
+        state.counters["step_us"] += 1e6 * times.stepSeconds;
+        state.counters["draw_us"] += 1e6 * times.drawSeconds;
+    }
+    for (const char* name : {"frames", "step_us", "draw_us"})
+        state.counters[name] = benchmark::Counter(state.counters[name], benchmark::Counter::kAvgIterations);
 }
 
 void BM_Screenshot(benchmark::State& state, const GameState& at) {
@@ -278,7 +292,7 @@ void bothRenderers(benchmark::internal::Benchmark* bench) {
         ->UseManualTime();
 }
 void bothWindows(benchmark::internal::Benchmark* bench) {
-    bench->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    bench->ArgName("window")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
 }
 
 } // namespace

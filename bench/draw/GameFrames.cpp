@@ -7,6 +7,9 @@
 #include "engine/director/Director.h"
 #include "toolkit/GameOther.h"
 
+#include <GLES2/gl2.h>
+
+#include <chrono>
 #include <regex>
 #include <sstream>
 #include <unistd.h>
@@ -76,6 +79,23 @@ bool GameFrames::play(const std::string& script) {
         return false;
     }
     return true;
+}
+
+bool GameFrames::TimedFrames::advanceFrame() {
+    if (!drawAndTime)
+        return headless.advanceFrame();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const bool more = headless.advanceFrame();
+    const Clock::time_point stepped = Clock::now();
+    Director::getInstance().drawScene();
+    glFlush();
+    const Clock::time_point flushed = Clock::now();
+    glFinish();
+    ++times.frames;
+    times.stepSeconds += std::chrono::duration<double>(stepped - start).count();
+    times.drawSeconds += std::chrono::duration<double>(flushed - stepped).count();
+    return more;
 }
 
 GameFrames::~GameFrames() {

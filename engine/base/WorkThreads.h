@@ -10,4 +10,8 @@ inline constexpr bool kWorkThreads = false;
 inline constexpr bool kWorkThreads = true;
 #endif
 
+// Called first on each of those threads: they work ahead of need, so on a phone with fewer cores than
+// threads they take the time the game's own thread leaves, never a share of its frame.
+void runBehindTheGame();
+
 } // namespace engine

@@ -203,6 +203,17 @@ void GlesRenderer::passOver(const Texture2D& texture, const AffineTransform& nod
     placeFor(texture, tint, fallsOnWholePixels(texture, nodeToWorld, size));
 }
 
+// The same places as the draws will take, found in the same order.
+void GlesRenderer::uploadAhead(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                               const Color4B& tint) {
+    placeFor(texture, tint, fallsOnWholePixels(texture, nodeToWorld, size));
+}
+
+void GlesRenderer::uploadAheadSolidRect(const Color4B& color) {
+    if (color.a != 0 && !_targets.empty())
+        _textures.textureFor(*_white);
+}
+
 void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
                                const Color4B& tint, bool flipX, bool flipY, BlendMode blend) {
     const bool unscaled = fallsOnWholePixels(texture, nodeToWorld, size);

@@ -35,6 +35,9 @@ class GlesRenderer : public Renderer {
     void drawSolidRect(const AffineTransform& nodeToWorld, const Size& size, const Color4B& color) override;
     void passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
                   const Color4B& tint) override;
+    void uploadAhead(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                     const Color4B& tint) override;
+    void uploadAheadSolidRect(const Color4B& color) override;
     void beginOffscreen(int width, int height) override;
     void endOffscreen(Image& pixels) override;
     void contextLost() override;

@@ -73,6 +73,7 @@ void PictureDecodeQueue::decode(std::unique_lock<std::mutex>& lock, Entries::ite
 }
 
 void PictureDecodeQueue::run() {
+    runBehindTheGame();
     std::unique_lock lock(_mutex);
     for (;;) {
         const auto queued = std::find_if(_entries.begin(), _entries.end(),

@@ -109,6 +109,7 @@ std::string PictureFileWriter::writeOut(Job& job) {
 }
 
 void PictureFileWriter::run() {
+    runBehindTheGame();
     std::unique_lock lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _stopping || !_jobs.empty(); });

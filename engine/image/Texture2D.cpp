@@ -179,6 +179,10 @@ void TextureCache::waitForPrefetched() {
     _decoding->waitUntilIdle();
 }
 
+bool TextureCache::isPrefetched(const std::string& file) const {
+    return _decoding->has(file);
+}
+
 std::size_t TextureCache::prefetchedCount() const {
     return _decoding->size();
 }

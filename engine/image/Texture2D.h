@@ -109,6 +109,8 @@ class TextureCache {
     void preload(const std::vector<std::string>& files);
     // Returns once every prefetched picture is decoded.
     void waitForPrefetched();
+    // Whether `file` is prefetched and not taken yet (queued, being decoded or decoded).
+    bool isPrefetched(const std::string& file) const;
     // Prefetched pictures not taken yet, and what they are counted for against the budget.
     std::size_t prefetchedCount() const;
     std::uint64_t prefetchedBytes() const;

@@ -62,11 +62,14 @@ std::vector<std::string> LayoutLoader::picturesOf(const std::string& file) {
     return pictures;
 }
 
-void LayoutLoader::prefetchPictures(const std::vector<std::string>& layouts) {
+void LayoutLoader::prefetchPictures(const std::vector<std::string>& layouts,
+                                    const std::vector<std::string>& morePictures) {
     std::vector<std::string> pictures;
     for (const std::string& layout : layouts)
         for (std::string& picture : picturesOf(layout))
             pictures.push_back(std::move(picture));
+    // The layouts' first: they are wanted first, when the room is built.
+    pictures.insert(pictures.end(), morePictures.begin(), morePictures.end());
     Director::getInstance().getTextureCache().prefetch(pictures);
 }
 

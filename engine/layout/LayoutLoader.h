@@ -24,10 +24,11 @@ class LayoutLoader {
     // The pictures a layout's sprites name, read without building its nodes; empty after an error in
     // the log, as createNode.
     std::vector<std::string> picturesOf(const std::string& file);
-    // Starts decoding the pictures of `layouts` on the engine's threads and returns at once, so that
-    // loading them later only takes the pixels over (TextureCache::prefetch: what an earlier call
-    // asked for and was not taken is dropped).
-    void prefetchPictures(const std::vector<std::string>& layouts);
+    // Starts decoding the pictures of `layouts`, and `morePictures` beside them, on the engine's
+    // threads and returns at once, so that loading them later only takes the pixels over
+    // (TextureCache::prefetch: what an earlier call asked for and was not taken is dropped).
+    void prefetchPictures(const std::vector<std::string>& layouts,
+                          const std::vector<std::string>& morePictures = {});
 
   private:
     LayoutLoader() = default;

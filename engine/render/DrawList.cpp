@@ -194,6 +194,14 @@ void DrawList::drawKept() {
     if (!_target)
         return;
     findHidden();
+    // Every picture first, in the order the loop below takes them.
+    for (std::size_t i = _firstShown; i < _kept.size(); ++i) {
+        const Command& command = _kept[i];
+        if (command.kind == Kind::Texture)
+            _target->uploadAhead(*command.texture, command.nodeToWorld, command.size, command.color);
+        else if (command.kind == Kind::SolidRect && !command.hidden)
+            _target->uploadAheadSolidRect(command.color);
+    }
     for (std::size_t i = 0; i < _kept.size(); ++i)
         if (i >= _firstShown && !_kept[i].hidden) {
             play(_kept[i]);

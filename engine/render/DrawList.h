@@ -12,8 +12,10 @@ namespace engine {
 // picture or colour that covers the whole frame, unclipped, is left out; so is what lies wholly outside
 // the frame (or the off-screen picture being drawn) or its clip, and what lies wholly under an upright
 // opaque colour or the opaque cells of an upright unfaded picture drawn later. Parts of a picture under
-// such covers are told to the renderer with the draw. Off-screen drawing cannot wait for the frame's end:
-// once a node starts it, the list hands over what it holds and passes everything on as it comes.
+// such covers are told to the renderer with the draw. The renderer is told every picture the frame
+// shows before the first draw, so that it can upload them all ahead of it. Off-screen drawing cannot wait for
+// the frame's end: once a node starts it, the list hands over what it holds and passes everything on as it
+// comes.
 class DrawList : public Renderer {
   public:
     // A frame of `frameSize` world units (its lower-left corner at the world origin) for `target`.

@@ -23,6 +23,10 @@ void Renderer::endOffscreen(Image& pixels) {
 
 void Renderer::passOver(const Texture2D&, const AffineTransform&, const Size&, const Color4B&) {}
 
+void Renderer::uploadAhead(const Texture2D&, const AffineTransform&, const Size&, const Color4B&) {}
+
+void Renderer::uploadAheadSolidRect(const Color4B&) {}
+
 void Renderer::pushClip(const Rect& worldRect) {
     Rect clip = worldRect;
     if (isClipping()) {

@@ -34,6 +34,12 @@ class Renderer {
     // draw would (uploads and places), so that what is drawn with it later looks the same.
     virtual void passOver(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
                           const Color4B& tint);
+    // What a frame is about to draw, told before its first draw, in the order it will come: a backend
+    // may upload and place the pictures now, since sending pixels into a texture the frame has already
+    // drawn from makes a GL driver finish (or copy) that drawing first. Nothing is drawn.
+    virtual void uploadAhead(const Texture2D& texture, const AffineTransform& nodeToWorld, const Size& size,
+                             const Color4B& tint);
+    virtual void uploadAheadSolidRect(const Color4B& color);
 
     // Off-screen drawing for render textures: until the matching endOffscreen everything is drawn into a
     // transparent picture of width × height pixels whose lower-left corner is the world origin. Calls nest.

@@ -59,6 +59,15 @@ const char* soundPicture() {
     return soundOn() ? "anniu5.png" : "anniu6.png";
 }
 
+constexpr const char* kToggle = "anniu3.png";
+constexpr const char* kToggleOpen = "anniu4.png";
+constexpr const char* kNext = "anniu2.png";
+constexpr const char* kPrevious = "anniu1.png";
+constexpr const char* kHome = "anniu10.png";
+constexpr const char* kRestart = "anniu7.png";
+constexpr const char* kPhoto = "anniu8.png";
+constexpr const char* kStar = "anniu9.png";
+
 } // namespace
 
 MenuLayer::MenuLayer() {
@@ -86,6 +95,10 @@ MenuLayer* MenuLayer::create() {
     return nullptr;
 }
 
+std::vector<std::string> MenuLayer::pictures() {
+    return {kToggle, kToggleOpen, kNext, kPrevious, kHome, soundPicture(), kRestart, kPhoto, kStar};
+}
+
 bool MenuLayer::onTouchBegan(Touch*, Event*) {
     return false;
 }
@@ -102,22 +115,22 @@ void MenuLayer::build(bool prev, bool next) {
     float width = _winSize.width;
     float height = _winSize.height;
 
-    XMenuSprite = addButton("anniu3.png", s);
+    XMenuSprite = addButton(kToggle, s);
     Size toggle = XMenuSprite->getContentSize();
     float top = height - (toggle.height / 2 + 25) * s;
     XMenuSprite->setPosition(toggle.width / 2 * s + 10, top);
 
-    _XMenuSprite = addButton("anniu4.png", s);
+    _XMenuSprite = addButton(kToggleOpen, s);
     _XMenuSprite->setPosition(_XMenuSprite->getContentSize().width / 2 * s + 10, top);
     _XMenuSprite->setVisible(false);
 
     if (next) {
-        backMenuSprite = addButton("anniu2.png", s);
+        backMenuSprite = addButton(kNext, s);
         float w = backMenuSprite->getContentSize().width;
         backMenuSprite->setPosition(width - w / 2 * backMenuSprite->getScale() - 10, top);
     }
     if (prev) {
-        _backMenuSprite = addButton("anniu1.png", s);
+        _backMenuSprite = addButton(kPrevious, s);
         float w = _backMenuSprite->getContentSize().width;
         float own = _backMenuSprite->getScale();
         float x = backMenuSprite ? width - 1.5f * w * own - 10 : width - w / 2 * own - 10;
@@ -238,11 +251,11 @@ void MenuLayer::openMenu() {
         button->runAction(EaseElasticOut::create(MoveBy::create(1.0f, by), 0.2f));
         return button;
     };
-    homeMenuSprite = foldOut("anniu10.png", {toggle.width * s + 10, 0});
+    homeMenuSprite = foldOut(kHome, {toggle.width * s + 10, 0});
     soundMenuSprite = foldOut(soundPicture(), {0, -d});
-    refreshMenuSprite = foldOut("anniu7.png", {0, -2 * d});
-    photoMenuSprite = foldOut("anniu8.png", {0, -3 * d});
-    starMenuSprite = foldOut("anniu9.png", {0, -4 * d});
+    refreshMenuSprite = foldOut(kRestart, {0, -2 * d});
+    photoMenuSprite = foldOut(kPhoto, {0, -3 * d});
+    starMenuSprite = foldOut(kStar, {0, -4 * d});
     starMenuSprite->setVisible(false);
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class FiniteTimeAction;
 class Scene;
@@ -30,6 +33,8 @@ class MenuLayer : public engine::Layer {
     bool isOpen() const { return homeMenuSprite != nullptr; }
     // A white layer over the running scene that fades in and runs `steps` while the screen is white.
     void whiteFade(engine::FiniteTimeAction* steps);
+    // The pictures of the buttons, folded in and out, as the sound stands now.
+    static std::vector<std::string> pictures();
 
     static engine::Sprite* XMenuSprite;
     static engine::Sprite* _XMenuSprite;

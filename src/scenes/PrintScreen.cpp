@@ -12,6 +12,19 @@
 
 using namespace engine;
 
+namespace {
+constexpr const char* kBackdrop = "print_bg.png";
+constexpr const char* kPanel = "print_white.png";
+constexpr const char* kClose = "print_close.png";
+constexpr const char* kEmail = "print_email.png";
+constexpr const char* kShare = "print_facebook.png";
+constexpr const char* kSave = "print_photos.png";
+} // namespace
+
+std::vector<std::string> PrintScreen::pictures() {
+    return {kBackdrop, kPanel, kClose, kEmail, kShare, kSave};
+}
+
 // The node references start cleared; a plain layer initialisation.
 PrintScreen* PrintScreen::create() {
     return engine::createAutoreleased<PrintScreen>();
@@ -42,7 +55,7 @@ void PrintScreen::onRun() {
     dim->setOpacity(0);
     dim->runAction(FadeTo::create(0.5f, 122));
 
-    Sprite* backdrop = Sprite::create("print_bg.png");
+    Sprite* backdrop = Sprite::create(kBackdrop);
     backdrop->setAnchorPoint({0.5f, 0.5f});
     Size picture = backdrop->getContentSize();
     if (picture.width > 0 && picture.height > 0)
@@ -52,7 +65,7 @@ void PrintScreen::onRun() {
     float sx = backdrop->getScaleX();
     float sy = backdrop->getScaleY();
 
-    Sprite* panel = Sprite::create("print_white.png");
+    Sprite* panel = Sprite::create(kPanel);
     panel->setAnchorPoint({0.5f, 0.5f});
     panel->setScale(win.width - 60 * sx, win.height - 60 * sy);
     addChild(panel);
@@ -69,24 +82,24 @@ void PrintScreen::onRun() {
     // apart and inside the window.
     const float buttonScale = GameOther::getWindowSmallScale();
 
-    _closeSprite = Sprite::create("print_close.png");
+    _closeSprite = Sprite::create(kClose);
     _closeSprite->setScale(buttonScale);
     _closeSprite->setPosition(win.width - 30 * sx, win.height - 30 * sy);
     addChild(_closeSprite);
 
-    _emailSprite = Sprite::create("print_email.png");
+    _emailSprite = Sprite::create(kEmail);
     _emailSprite->setAnchorPoint({0, 0});
     _emailSprite->setScale(buttonScale);
     _emailSprite->setPosition(60 * sx, 45 * sy);
     addChild(_emailSprite);
 
-    _shareSprite = Sprite::create("print_facebook.png");
+    _shareSprite = Sprite::create(kShare);
     _shareSprite->setAnchorPoint({0.5f, 0});
     _shareSprite->setScale(buttonScale);
     _shareSprite->setPosition(win.width * 0.5f, 45 * sy);
     addChild(_shareSprite);
 
-    _saveSprite = Sprite::create("print_photos.png");
+    _saveSprite = Sprite::create(kSave);
     _saveSprite->setAnchorPoint({1, 0});
     _saveSprite->setScale(buttonScale);
     _saveSprite->setPosition(win.width - 60 * sx, 45 * sy);

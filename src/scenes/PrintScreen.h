@@ -2,6 +2,9 @@
 
 #include "toolkit/GameMediator.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Sprite;
 }
@@ -21,6 +24,8 @@ class PrintScreen : public GameMediator {
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     void onRun();
+    // The pictures the screen shows besides the capture.
+    static std::vector<std::string> pictures();
 
   private:
     engine::Sprite* _closeSprite = nullptr;

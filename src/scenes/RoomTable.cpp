@@ -8,6 +8,7 @@
 #include "rooms/dressup/DressUpMediator.h"
 #include "rooms/magicwand/MagicStick.h"
 #include "rooms/magicwand/WandLayout.h"
+#include "rooms/magicwand/WandPictures.h"
 #include "rooms/makeup/MakeUpMediator.h"
 #include "rooms/makeup/MakeupLayout.h"
 #include "rooms/skincare/ButtonMediator.h"
@@ -16,6 +17,9 @@
 #include "scenes/GameScene.h"
 #include "scenes/HouseIndex.h"
 #include "scenes/MenuLayer.h"
+#include "scenes/PrintScreen.h"
+#include "toolkit/PageStrip.h"
+#include "toolkit/RoomList.h"
 
 using namespace engine;
 
@@ -160,6 +164,26 @@ void stickEnterWith(int stickIndex) {
     MagicStick::magicStickIndex = stickIndex;
 }
 
+// What the rooms show beyond their layouts.
+std::vector<std::string> maskPictures() {
+    return {PageStrip::DOT_PICTURE};
+}
+std::vector<std::string> makeupPictures() {
+    std::vector<std::string> pictures = {PageStrip::DOT_PICTURE, RoomList::kPlate};
+    for (int kind : {MakeupLayout::HAIR_LIST, MakeupLayout::EARRING_LIST, MakeupLayout::NECKLACE_LIST}) {
+        const std::vector<std::string> icons = MakeUpMediator::listPictures(kind);
+        pictures.insert(pictures.end(), icons.begin(), icons.end());
+    }
+    return pictures;
+}
+std::vector<std::string> dressupPictures() {
+    std::vector<std::string> pictures = DressUpMediator::outfitPictures();
+    pictures.emplace_back(RoomList::kPlate);
+    const std::vector<std::string> lists = DressUpKinds::listPictures();
+    pictures.insert(pictures.end(), lists.begin(), lists.end());
+    return pictures;
+}
+
 // In room-number order: a room's number is its place here.
 constexpr RoomRow ROOMS[] = {
     {.house = HOUSE_MAKEUP,
@@ -169,6 +193,7 @@ constexpr RoomRow ROOMS[] = {
      .girlFile = MakeupLayout::GIRL,
      .background = "BG_mask.csb",
      .layouts = {MakeupLayout::PANEL, MakeupLayout::SIDE_PANEL},
+     .morePictures = makeupPictures,
      .nextStep = makeupNext,
      .previousStep = makeupPrevious,
      .leave = makeupLeave,
@@ -180,6 +205,7 @@ constexpr RoomRow ROOMS[] = {
      .girlFile = SkincareLayout::GIRL,
      .background = "BG_mask.csb",
      .layouts = {SkincareLayout::PANEL},
+     .morePictures = maskPictures,
      .nextStep = maskNext},
     {.house = HOUSE_DRESSUP,
      .addMediator = addDressupRoom,
@@ -192,6 +218,7 @@ constexpr RoomRow ROOMS[] = {
      .background = "BG_dressup.csb",
      .showBackground = true,
      .layouts = {DressUpKinds::BUTTONS, DressUpKinds::PANEL},
+     .morePictures = dressupPictures,
      .nextStep = dressupNext,
      .previousStep = dressupPrevious,
      .listClick = dressupListClick,
@@ -210,6 +237,7 @@ constexpr RoomRow ROOMS[] = {
      .background = "BG_mofabang.csb",
      .layouts = {WandLayout::WAND, WandLayout::PANEL},
      .decodedWith = HOUSE_DRESSUP,
+     .morePictures = WandPictures::listPictures,
      .previousStep = stickPrevious,
      .leave = stickLeave,
      .listClick = stickListClick,
@@ -265,10 +293,29 @@ std::vector<std::string> roomPictureLayouts(int house) {
     return layouts;
 }
 
+std::vector<std::string> roomMorePictures(int house) {
+    std::vector<std::string> pictures;
+    if (roomPictureLayouts(house).empty())
+        return pictures;
+    // The menu is in every room, and its photo button opens the photo screen.
+    pictures = MenuLayer::pictures();
+    const std::vector<std::string> photo = PrintScreen::pictures();
+    pictures.insert(pictures.end(), photo.begin(), photo.end());
+    for (const RoomRow& row : ROOMS) {
+        if (!row.morePictures || (row.house != house && row.decodedWith != house))
+            continue;
+        if (row.prevPicture)
+            pictures.emplace_back(row.prevPicture);
+        const std::vector<std::string> more = row.morePictures();
+        pictures.insert(pictures.end(), more.begin(), more.end());
+    }
+    return pictures;
+}
+
 void prefetchRoomPictures(int house) {
     // An empty request would drop what an earlier move asked for.
     if (std::vector<std::string> layouts = roomPictureLayouts(house); !layouts.empty())
-        LayoutLoader::getInstance().prefetchPictures(layouts);
+        LayoutLoader::getInstance().prefetchPictures(layouts, roomMorePictures(house));
 }
 
 Node* capturedRoomPart() {

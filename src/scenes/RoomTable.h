@@ -46,6 +46,9 @@ struct RoomRow {
     // A room whose move starts with its scene already built has its pictures decoded ahead with those
     // of the room it is entered from (this number); -1: with its own move.
     int decodedWith = -1;
+    // The pictures the room shows beyond its layouts (its page dots, its lists' icons, the outfit it
+    // puts on), decoded ahead with them; null: none.
+    std::vector<std::string> (*morePictures)() = nullptr;
 
     // The room a restart builds afresh; -1: this one.
     int restartHouse = -1;
@@ -79,8 +82,12 @@ const RoomRow& roomRow(int houseIndex);
 // The layouts `house` is built from, for the pictures decoded ahead of it: its background (and the show
 // background behind it), its girl, its mediator's layouts, then those of the rooms decoded with it.
 std::vector<std::string> roomPictureLayouts(int house);
-// Starts decoding, on the engine's threads, the pictures of those layouts and returns at once: called as
-// the move into the room starts, so that building it when the move ends only takes the pictures over.
+// What `house` and the rooms decoded with it show beyond those layouts: the menu's buttons and the photo
+// screen it opens, each room's previous-room picture and its own more pictures; empty with no layouts.
+std::vector<std::string> roomMorePictures(int house);
+// Starts decoding, on the engine's threads, the pictures of those layouts and those beyond them, and
+// returns at once: called as the move into the room starts, so that building it when the move ends, and
+// opening its menu and lists, only takes the pictures over.
 void prefetchRoomPictures(int house);
 // What the open room adds to a photo besides the background and the girl (the wand in the
 // magic-wand room), or null.

@@ -41,7 +41,7 @@ void buildDots(Node* dots, int pageCount, DotSpacing spacing) {
     float windowWidth = Director::getInstance().getWinSize().width;
     float x = 0;
     for (int i = 0; i < pageCount; ++i) {
-        Sprite* dot = Sprite::create("dotBlue.png");
+        Sprite* dot = Sprite::create(DOT_PICTURE);
         dots->addChild(dot);
         dot->setAnchorPoint(Vec2(0.5f, 0));
         dot->setPosition(x, 5);

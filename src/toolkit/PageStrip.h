@@ -14,6 +14,7 @@ namespace PageStrip {
 constexpr float PAGE_WIDTH = 768.0f;
 constexpr float INTRO_SECONDS = 3.0f;
 constexpr float SNAP_SECONDS = 0.2f;
+constexpr const char* DOT_PICTURE = "dotBlue.png";
 
 // Puts the strip on its last page and scrolls it back to the first; `arrived` runs when it is there, at
 // once when there is no strip.
@@ -22,7 +23,7 @@ void runIntro(engine::Node* strip, int pageCount, std::function<void()> arrived)
 // How the dots are spaced on a narrow window, where they are drawn at half size.
 enum class DotSpacing { FullWidth, ScaledWidth };
 
-// Fills `dots` (already a child of the room) with one "dotBlue.png" per page and centres the row along
+// Fills `dots` (already a child of the room) with one DOT_PICTURE per page and centres the row along
 // the bottom of the window.
 void buildDots(engine::Node* dots, int pageCount, DotSpacing spacing);
 // The dot of the page shown is grey, the others white.

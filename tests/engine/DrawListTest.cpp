@@ -392,3 +392,38 @@ TEST_F(DrawListFrames, ABackdropUnderAnotherOneIsNotDrawn) {
 }
 
 } // namespace
+
+namespace {
+
+// Also writes what it is told ahead of the draws, and the pictures passed over.
+class AheadRenderer : public TraceRenderer {
+  public:
+    void uploadAhead(const Texture2D&, const AffineTransform&, const Size& size, const Color4B&) override {
+        trace.push_back("ahead texture " + std::to_string(static_cast<int>(size.width)));
+    }
+    void uploadAheadSolidRect(const Color4B&) override { trace.push_back("ahead rect"); }
+    void passOver(const Texture2D&, const AffineTransform&, const Size& size, const Color4B&) override {
+        trace.push_back("pass over " + std::to_string(static_cast<int>(size.width)));
+    }
+};
+
+} // namespace
+
+// Every picture the frame draws or passes over is told before the first draw, in the order they come,
+// so that a backend places them as the draws would; what lies under a full cover is not.
+TEST(DrawList, TellsThePicturesAheadOfTheFirstDrawInTheirOrder) {
+    AheadRenderer target;
+    DrawList list;
+    Texture2D* texture = picture(2, 2, 255);
+    list.begin(target, kLargeFrame);
+    list.drawSolidRect({}, {100, 100}, {0, 0, 0, 255}); // covers the frame: nothing before it is drawn
+    list.drawTexture(*texture, at(10, 10), {4, 4}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    list.drawTexture(*texture, at(50, 50), {6, 6}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    list.drawSolidRect(at(40, 40), {30, 30}, {0, 0, 0, 255}); // over the 6 × 6 square
+    list.drawTexture(*texture, at(80, 10), {8, 8}, {255, 255, 255, 255}, false, false, BlendMode::Alpha);
+    list.end();
+    EXPECT_EQ(target.trace, (std::vector<std::string>{"ahead rect", "ahead texture 4", "ahead texture 6",
+                                                      "ahead rect", "ahead texture 8", "rect 100",
+                                                      "texture 4", "pass over 6", "rect 30", "texture 8"}));
+    texture->release();
+}

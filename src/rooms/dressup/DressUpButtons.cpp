@@ -25,7 +25,7 @@ void DressUpMediator::touchDownButton(Node* button) {
     constexpr std::size_t digit = sizeof("button") - 1;
     if (!pressed || name.size() <= digit || !std::isdigit(static_cast<unsigned char>(name[digit])))
         return;
-    pressed->setTexture(formatString("_button%d_dress.png", name[digit] - '0'));
+    pressed->setTexture(DressUpKinds::pressedButtonPicture(name[digit] - '0'));
 }
 
 Node* DressUpMediator::buttonAt(const Vec2& point, int& kind) const {

@@ -100,14 +100,18 @@ void DressUpMediator::wearListChoice(Sprite* sprite, int position) {
     }
 }
 
-void DressUpMediator::addJewel() {
+namespace {
+
+struct Worn {
+    int number;
+    const char* name;
+    const char* format;
+};
+
+// What the girl is dressed in on entry, from the game data: always her hair, then each item chosen.
+std::vector<Worn> wornOnEntry() {
     GameData* data = GameData::getInstance();
-    dressUp(nullptr, "hair", "hair%d_dress.png", data->getHairIndex(), false);
-    struct Worn {
-        int number;
-        const char* name;
-        const char* format;
-    };
+    std::vector<Worn> worn = {{data->getHairIndex(), "hair", "hair%d_dress.png"}};
     const Worn outfit[] = {
         {data->getearringIndex(), "earring", "earring%d_dress.png"},
         {data->getNecklaceIndex(), "necklace", "necklace%d_dress.png"},
@@ -118,7 +122,22 @@ void DressUpMediator::addJewel() {
     };
     for (const Worn& item : outfit)
         if (item.number != 0)
-            dressUp(nullptr, item.name, item.format, item.number, false);
+            worn.push_back(item);
+    return worn;
+}
+
+} // namespace
+
+void DressUpMediator::addJewel() {
+    for (const Worn& item : wornOnEntry())
+        dressUp(nullptr, item.name, item.format, item.number, false);
+}
+
+std::vector<std::string> DressUpMediator::outfitPictures() {
+    std::vector<std::string> pictures;
+    for (const Worn& item : wornOnEntry())
+        pictures.push_back(formatString(item.format, item.number));
+    return pictures;
 }
 
 void DressUpMediator::addFace() {

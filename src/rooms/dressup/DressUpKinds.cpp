@@ -64,6 +64,21 @@ std::string iconPicture(int kind, int position) {
     return engine::formatString(category->icon, position + category->shift);
 }
 
+std::string pressedButtonPicture(int number) {
+    return engine::formatString("_button%d_dress.png", number);
+}
+
+std::vector<std::string> listPictures() {
+    std::vector<std::string> pictures;
+    for (std::size_t button = 0; button < CATEGORIES.size(); ++button) {
+        const Category& category = CATEGORIES[button];
+        pictures.push_back(pressedButtonPicture(static_cast<int>(button) + 1));
+        for (int position = 0; position < category.items; ++position)
+            pictures.push_back(iconPicture(category.kind, position));
+    }
+    return pictures;
+}
+
 std::vector<bool>* unlockFlags(int kind) {
     GameData* data = GameData::getInstance();
     switch (kind) {

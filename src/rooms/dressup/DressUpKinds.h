@@ -31,6 +31,10 @@ void warnMissingButtons(engine::Node* column);
 int itemCount(int kind);
 // The icon picture of the item at `position` of a kind's list.
 std::string iconPicture(int kind, int position);
+// The pressed look of the category button numbered `number` ("_button<number>_dress.png").
+std::string pressedButtonPicture(int number);
+// Every picture the lists and the pressed buttons can show: what the room shows beyond its layouts.
+std::vector<std::string> listPictures();
 // The game data's unlock flags of a kind, indexed by list position; null for the wands.
 std::vector<bool>* unlockFlags(int kind);
 

@@ -3,6 +3,7 @@
 #include "toolkit/GameDropMediator.h"
 #include "toolkit/SidePanel.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -50,6 +51,8 @@ class DressUpMediator : public GameDropMediator {
     void dressUp(engine::Node* sprite, const char* name, const char* format, int number, bool withSound);
     void addJewel();
     void addFace();
+    // The pictures addJewel puts on the girl, as the game data stands now.
+    static std::vector<std::string> outfitPictures();
 
     // The column of category buttons; the show state hides it.
     engine::Node* getLeftPanel() const { return _leftPanel; }

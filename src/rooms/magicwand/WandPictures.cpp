@@ -71,6 +71,14 @@ std::string iconPicture(int type, int i) {
     }
 }
 
+std::vector<std::string> listPictures() {
+    std::vector<std::string> pictures;
+    for (int type = 0; listItemCount(type) > 0; ++type)
+        for (int i = 1; i <= listItemCount(type); ++i)
+            pictures.push_back(iconPicture(type, i));
+    return pictures;
+}
+
 std::string headName(int wand, int colour) {
     return engine::formatString("touwei%d_%d_mofabang", wand, colour);
 }

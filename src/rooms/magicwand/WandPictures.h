@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The magic-wand room's picture names and its slot table.
 namespace WandPictures {
@@ -24,6 +25,8 @@ std::string dragPicture(int index);
 // the icon picture of item i (1 to the count).
 int listItemCount(int type);
 std::string iconPicture(int type, int i);
+// The icons of every list type: what the room shows beyond its layouts.
+std::vector<std::string> listPictures();
 
 // The wand's parts, by number.
 std::string headName(int wand, int colour); // "touwei<wand>_<colour>_mofabang"

@@ -57,6 +57,8 @@ class MakeUpMediator : public PagedRoomMediator {
 
     // Lists, jewellery and reward locks.
     void initListContent(int kind);
+    // The icons of the side panel's list of that kind, in list order.
+    static std::vector<std::string> listPictures(int kind);
     void onListClick(engine::Sprite* sprite, int position);
     void dressUp(const char* name, const char* format, int number, bool withSound);
     void addJewel();

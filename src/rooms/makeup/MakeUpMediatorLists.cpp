@@ -37,8 +37,19 @@ std::vector<bool>* unlockFlags(int kind) {
                                    : nullptr;
 }
 
-// The items of a list kind: hair styles 1 to 10, or "none" then earrings or necklaces 1 to 10.
 std::vector<RoomList::Item> itemsOf(const MakeUpMediator& room, int kind) {
+    const std::vector<std::string> pictures = MakeUpMediator::listPictures(kind);
+    std::vector<RoomList::Item> items;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        items.push_back({pictures[i], ListRewards::isLocked(lockablePositions(room, kind), unlockFlags(kind),
+                                                            static_cast<int>(i))});
+    return items;
+}
+
+} // namespace
+
+// Hair styles 1 to 10, or "none" then earrings or necklaces 1 to 10.
+std::vector<std::string> MakeUpMediator::listPictures(int kind) {
     std::vector<std::string> pictures;
     if (kind == HAIR_LIST) {
         for (int i = 1; i <= ITEM_COUNT; ++i)
@@ -49,14 +60,8 @@ std::vector<RoomList::Item> itemsOf(const MakeUpMediator& room, int kind) {
             pictures.push_back(
                 formatString(kind == EARRING_LIST ? "_earring%d.png" : "_necklace%d_makeup.png", i));
     }
-    std::vector<RoomList::Item> items;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        items.push_back({pictures[i], ListRewards::isLocked(lockablePositions(room, kind), unlockFlags(kind),
-                                                            static_cast<int>(i))});
-    return items;
+    return pictures;
 }
-
-} // namespace
 
 void MakeUpMediator::initListContent(int kind) {
     if (RoomList::openPanelList(this, _sidePanel.listArea(), kind, itemsOf(*this, kind), &_isSlideWaiting))

@@ -3,6 +3,7 @@
 // on any window.
 #include "app/GameData.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/gles/EglGLView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/sdl/SdlGLView.h"
@@ -84,6 +85,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, MakeupCapture,
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
                          });
+
+// Drawn by the GLES renderer, the face captured first thing, GL cold, and again after frames have drawn
+// the room (its pictures uploaded and placed in the atlas in the frames' order) is the same to the bit:
+// what the frames did before never shows in the dress-up room's face.
+TEST_F(MakeupRoomTest, TheCapturedFaceDoesNotDependOnTheFramesBefore) {
+    velvira_test::keepGraphicsDriversLoaded();
+    EglGLView* view = EglGLView::create("test", 1080, 1920);
+    if (!view)
+        GTEST_SKIP() << "no EGL off-screen surface";
+    director().setOpenGLView(view);
+    runScene(GameScene::createScene(HOUSE_MAKEUP, false));
+    ASSERT_NE(MakeUpMediator::makeupMediatorInstance, nullptr);
+    MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
+    const Image& first = GameData::getInstance()->getMakeUpRender()->getImage();
+    const std::vector<std::uint8_t> cold(first.getData(), first.getData() + first.getDataLen());
+    for (int frame = 0; frame < 3; ++frame) {
+        steps(1);
+        director().drawScene();
+    }
+    MakeUpMediator::makeupMediatorInstance->decodePrintScreenFace();
+    const Image& warm = GameData::getInstance()->getMakeUpRender()->getImage();
+    ASSERT_EQ(warm.getDataLen(), cold.size());
+    EXPECT_TRUE(std::equal(cold.begin(), cold.end(), warm.getData()));
+    std::size_t opaque = 0;
+    for (std::size_t i = 3; i < cold.size(); i += 4)
+        opaque += cold[i] == 255;
+    EXPECT_GT(opaque, cold.size() / 4 / 2) << "the face itself, not an empty picture";
+}
 
 TEST_F(MakeupRoomTest, RefreshWipesBlushShadowLashesAndLipsOnly) {
     const Layer layers[] = {
