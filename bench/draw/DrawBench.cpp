@@ -195,6 +195,14 @@ bool started(benchmark::State& state, const GameFrames& game) {
     return false;
 }
 
+// One frame more of the state: the next of its strokes in turn, or a frame of game time where none go on.
+void nextFrame(benchmark::State& state, GameFrames& game, const GameState& at, std::size_t& stroke) {
+    if (at.strokes.empty())
+        game.advance();
+    else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
+        state.SkipWithError(game.error().c_str());
+}
+
 void BM_GameFrame(benchmark::State& state, const GameState& at) {
     headlessOnOneRasterThread();
     const WindowSize window = windowOf(state, 1);
@@ -205,10 +213,7 @@ void BM_GameFrame(benchmark::State& state, const GameState& at) {
     warmUp(*view);
     std::size_t stroke = 0;
     for (auto _ : state) {
-        if (at.strokes.empty())
-            game.advance();
-        else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
-            state.SkipWithError(game.error().c_str());
+        nextFrame(state, game, at, stroke);
         recordFrame(state, *view, drawTimedFrame(*view));
     }
     addFrameCounters(state, *view);
@@ -233,10 +238,7 @@ void BM_GameStep(benchmark::State& state, const GameState& at) {
     game.takeFrameTimes();
     std::size_t stroke = 0;
     for (auto _ : state) {
-        if (at.strokes.empty())
-            game.advance();
-        else if (!game.play(at.strokes[stroke++ % at.strokes.size()]))
-            state.SkipWithError(game.error().c_str());
+        nextFrame(state, game, at, stroke);
         const GameFrames::FrameTimes times = game.takeFrameTimes();
         state.SetIterationTime(times.stepSeconds + times.drawSeconds);
         state.counters["frames"] += static_cast<double>(times.frames);
