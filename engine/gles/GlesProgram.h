@@ -1,16 +1,30 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <GLES2/gl2.h>
 
 #include <string>
 
 namespace engine {
 
+// A corner of a quad as the program takes it: its place in the target's pixels (rows from the top), its
+// colour, and the texture coordinate at every pixel of the quad as texOrigin + x · texAlongX + y · texAlongY
+// (the same at each corner).
+struct GlesVertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 texOrigin;
+    Vec2 texAlongX;
+    Vec2 texAlongY;
+};
+static_assert(sizeof(GlesVertex) == 36, "vertex buffers take GlesVertex as it is");
+
 // The one shader program everything is drawn with: textured, coloured quads given in the target's pixels
 // (rows from the top), placed by a scale and an offset into clip space.
 class GlesProgram {
   public:
-    enum Attribute : GLuint { Position = 0, Color = 1, TexCoord = 2 };
+    enum Attribute : GLuint { Position = 0, Color = 1, TexOrigin = 2, TexAxes = 3 };
 
     // False, with the driver's log in `error`, when it does not compile or link.
     bool build(std::string& error);
@@ -28,6 +42,7 @@ class GlesProgram {
     GLuint _program = 0;
     GLint _scale = -1;
     GLint _offset = -1;
+    GLint _rows = -1; // a pixel's row from the top, from gl_FragCoord.y
 };
 
 } // namespace engine

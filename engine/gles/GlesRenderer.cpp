@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr Color4B kTransparent{0, 0, 0, 0};
+// A colour samples the middle of the white texel everywhere.
+constexpr TexCoordMap kWhiteTexel{{0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 // An upright picture drawn at its own size with its corners on whole pixels: each pixel's centre samples
 // a texel's centre.
@@ -19,6 +21,14 @@ bool fallsOnWholePixels(const Texture2D& texture, const AffineTransform& at, con
     return at.a == 1 && at.b == 0 && at.c == 0 && at.d == 1 && at.tx == std::floor(at.tx) &&
            at.ty == std::floor(at.ty) && size.width == static_cast<float>(texture.getPixelsWide()) &&
            size.height == static_cast<float>(texture.getPixelsHigh());
+}
+
+// Sampled at pixels, a turned picture is still cut at its cells only: the corners of finer cuts would lie on
+// the slanted edges of its other quads only to within rounding, and pixels there could be missed.
+Sampling samplingOf(bool unscaled, const AffineTransform& nodeToWorld) {
+    if (unscaled)
+        return Sampling::TexelOnPixel;
+    return nodeToWorld.upright() ? Sampling::FilteredAtPixels : Sampling::FilteredAlongTriangles;
 }
 
 // The corners furthest out of some quads, in the target's pixels.
@@ -29,15 +39,24 @@ struct Extent {
     float maxY = -INFINITY;
 };
 
+Extent extentOf(const QuadVertex* vertices, std::size_t count) {
+    Extent extent;
+    for (const QuadVertex* vertex = vertices; vertex != vertices + count; ++vertex) {
+        extent.minX = std::min(extent.minX, vertex->position.x);
+        extent.maxX = std::max(extent.maxX, vertex->position.x);
+        extent.minY = std::min(extent.minY, vertex->position.y);
+        extent.maxY = std::max(extent.maxY, vertex->position.y);
+    }
+    return extent;
+}
+
 Extent extentOf(std::initializer_list<const std::vector<QuadVertex>*> quads) {
     Extent extent;
-    for (const std::vector<QuadVertex>* vertices : quads)
-        for (const QuadVertex& vertex : *vertices) {
-            extent.minX = std::min(extent.minX, vertex.position.x);
-            extent.maxX = std::max(extent.maxX, vertex.position.x);
-            extent.minY = std::min(extent.minY, vertex.position.y);
-            extent.maxY = std::max(extent.maxY, vertex.position.y);
-        }
+    for (const std::vector<QuadVertex>* vertices : quads) {
+        const Extent of = extentOf(vertices->data(), vertices->size());
+        extent = {std::min(extent.minX, of.minX), std::min(extent.minY, of.minY),
+                  std::max(extent.maxX, of.maxX), std::max(extent.maxY, of.maxY)};
+    }
     return extent;
 }
 
@@ -96,16 +115,18 @@ void GlesRenderer::applyState() {
     _program.use();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    constexpr GLsizei stride = sizeof(QuadVertex);
-    glEnableVertexAttribArray(GlesProgram::Position);
-    glEnableVertexAttribArray(GlesProgram::Color);
-    glEnableVertexAttribArray(GlesProgram::TexCoord);
+    constexpr GLsizei stride = sizeof(GlesVertex);
+    for (GLuint attribute :
+         {GlesProgram::Position, GlesProgram::Color, GlesProgram::TexOrigin, GlesProgram::TexAxes})
+        glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(GlesProgram::Position, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, position)));
     glVertexAttribPointer(GlesProgram::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
-    glVertexAttribPointer(GlesProgram::TexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, texCoord)));
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, color)));
+    glVertexAttribPointer(GlesProgram::TexOrigin, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, texOrigin)));
+    glVertexAttribPointer(GlesProgram::TexAxes, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, texAlongX)));
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -153,8 +174,14 @@ void GlesRenderer::applyBlending(Blending blending) {
 }
 
 void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
-                       const std::vector<QuadVertex>& vertices) {
+                       const std::vector<QuadVertex>& vertices, const TexCoordMap& map) {
     const GLuint texture = place.name;
+    // The texture's coordinates in its atlas page.
+    const Vec2 scale{place.uScale, place.vScale};
+    auto scaled = [&](const Vec2& along) { return Vec2{along.x * scale.x, along.y * scale.y}; };
+    const Vec2 origin{place.uOffset + map.origin.x * scale.x, place.vOffset + map.origin.y * scale.y};
+    const Vec2 alongX = scaled(map.alongX);
+    const Vec2 alongY = scaled(map.alongY);
     for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
         // Nothing of it inside the target, the clip or the scissored part: it would shade no pixel.
         const double shaded = clippedQuadArea(&vertices[quad], _shownBounds);
@@ -165,14 +192,8 @@ void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
             flush();
         _batchTexture = texture;
         _batchBlending = blending;
-        const std::size_t first = _batch.size();
-        _batch.insert(_batch.end(), vertices.begin() + static_cast<std::ptrdiff_t>(quad),
-                      vertices.begin() + static_cast<std::ptrdiff_t>(quad + 4));
-        if (!place.isWhole())
-            for (std::size_t i = first; i < _batch.size(); ++i) {
-                Vec2& uv = _batch[i].texCoord;
-                uv = {place.uOffset + uv.x * place.uScale, place.vOffset + uv.y * place.vScale};
-            }
+        for (std::size_t corner = quad; corner < quad + 4; ++corner)
+            _batch.push_back({vertices[corner].position, vertices[corner].color, origin, alongX, alongY});
     }
 }
 
@@ -181,7 +202,7 @@ void GlesRenderer::flush() {
         return;
     applyBlending(_batchBlending);
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(QuadVertex)), _batch.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_batch.size() * sizeof(GlesVertex)), _batch.data(),
                  GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batch.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++_drawCalls;
@@ -220,37 +241,54 @@ void GlesRenderer::drawTexture(const Texture2D& texture, const AffineTransform& 
     const GlesTextures::Place place = placeFor(texture, tint, unscaled);
     if (place.name == 0)
         return;
-    // Transparent cells change no pixel and are left out; sampled texel on pixel, so are the transparent
-    // parts of the other cells, of any picture. Opaque cells of a large, unfaded picture drawn
-    // over what lies below cover it: blending them would give the same pixels for more work. Cells of it
-    // under opaque drawing still to come are left out where it is sampled texel on pixel; filtered, a
-    // picture cut into other triangles would interpolate its texture coordinates a little differently, so
-    // an upright one keeps its quads and is drawn once for each part left in sight, under a scissor.
+    // Transparent cells change no pixel and are left out, and so are the transparent parts of the other
+    // cells (filtered, but for a texel's width beside shown texels): each pixel samples where the whole
+    // quad would, however the picture is cut. Opaque cells of a large, unfaded picture drawn over what
+    // lies below cover it: blending them would give the same pixels for more work. Cells of it under
+    // opaque drawing still to come are left out where it is sampled texel on pixel; of a filtered upright
+    // picture only the parts left in sight are drawn, cut at pixels rather than at its cells.
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255 &&
                              texture.getPixelsWide() * texture.getPixelsHigh() >= kOpaqueApartTexels;
     const bool cellsLeftOut = opaqueApart && unscaled;
     ++_draws;
-    _cellQuads.build(texture,
-                     {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
-                     opaqueApart, unscaled, cellsLeftOut ? laterCovers() : LaterCovers{});
+    _cellQuads.build(
+        texture, {nodeToWorld, size, static_cast<float>(_targets.back().height), tint, flipX, flipY},
+        opaqueApart, samplingOf(unscaled, nodeToWorld), cellsLeftOut ? laterCovers() : LaterCovers{});
+    const std::optional<TexCoordMap> map = _cellQuads.texCoordMap();
+    if (!map)
+        return;
     const Blending blending = blend == BlendMode::Additive ? Blending::Additive : Blending::Alpha;
     const std::vector<PixelRect>* parts =
         cellsLeftOut || !nodeToWorld.upright()
             ? nullptr
             : partsInSight({&_cellQuads.opaque().vertices, &_cellQuads.blended().vertices});
-    if (!parts) {
-        add(place, Blending::None, _cellQuads.opaque().vertices);
-        add(place, blending, _cellQuads.blended().vertices);
-        return;
+    add(place, Blending::None,
+        parts ? cutToParts(_cellQuads.opaque().vertices, *parts) : _cellQuads.opaque().vertices, *map);
+    add(place, blending,
+        parts ? cutToParts(_cellQuads.blended().vertices, *parts) : _cellQuads.blended().vertices, *map);
+}
+
+// The upright quads cut to the parts: what of each lies inside each part, its own edges kept where they
+// bound it. Drawn, they shade the pixels the quads would under a scissor to each part in turn.
+const std::vector<QuadVertex>& GlesRenderer::cutToParts(const std::vector<QuadVertex>& quads,
+                                                        const std::vector<PixelRect>& parts) {
+    _cut.clear();
+    for (std::size_t quad = 0; quad + 4 <= quads.size(); quad += 4) {
+        const Extent extent = extentOf(&quads[quad], 4);
+        const Color4B color = quads[quad].color;
+        for (const PixelRect& part : parts) {
+            const float x0 = std::max(extent.minX, static_cast<float>(part.x));
+            const float x1 = std::min(extent.maxX, static_cast<float>(part.x + part.width));
+            const float y0 = std::max(extent.minY, static_cast<float>(part.y));
+            const float y1 = std::min(extent.maxY, static_cast<float>(part.y + part.height));
+            if (x1 > x0 && y1 > y0)
+                _cut.insert(_cut.end(), {{{x0, y0}, color, {}},
+                                         {{x1, y0}, color, {}},
+                                         {{x1, y1}, color, {}},
+                                         {{x0, y1}, color, {}}});
+        }
     }
-    flush();
-    for (const PixelRect& part : *parts) {
-        scissorTo(part);
-        add(place, Blending::None, _cellQuads.opaque().vertices);
-        add(place, blending, _cellQuads.blended().vertices);
-        flush();
-    }
-    clipChanged();
+    return _cut;
 }
 
 // The parts of the pixels the quads reach, inside the clip, that later covers leave in sight; null when
@@ -290,23 +328,7 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
     // One colour is the same wherever its triangles run: the parts left in sight are drawn as quads of
     // their own, in the same draw call.
     const std::vector<PixelRect>* parts = nodeToWorld.upright() ? partsInSight({&_solid.vertices}) : nullptr;
-    if (parts) {
-        // The colour's own edges where they bound a part, exactly as they were.
-        const Extent extent = extentOf({&_solid.vertices});
-        _solid.vertices.clear();
-        for (const PixelRect& part : *parts) {
-            const float x0 = std::max(extent.minX, static_cast<float>(part.x));
-            const float x1 = std::min(extent.maxX, static_cast<float>(part.x + part.width));
-            const float y0 = std::max(extent.minY, static_cast<float>(part.y));
-            const float y1 = std::min(extent.maxY, static_cast<float>(part.y + part.height));
-            if (x1 > x0 && y1 > y0)
-                _solid.vertices.insert(_solid.vertices.end(), {{{x0, y0}, color, {0.5f, 0.5f}},
-                                                               {{x1, y0}, color, {0.5f, 0.5f}},
-                                                               {{x1, y1}, color, {0.5f, 0.5f}},
-                                                               {{x0, y1}, color, {0.5f, 0.5f}}});
-        }
-    }
-    add(white, Blending::Alpha, _solid.vertices);
+    add(white, Blending::Alpha, parts ? cutToParts(_solid.vertices, *parts) : _solid.vertices, kWhiteTexel);
 }
 
 void GlesRenderer::bindTarget(const Target& target) {
@@ -507,7 +529,10 @@ void GlesRenderer::showFrame(int width, int height, const Rect& shown) {
                        {{x1, y0}, white, {1, 0}},
                        {{x1, y1}, white, {1, 1}},
                        {{x0, y1}, white, {0, 1}}};
-    add({_frame.texture}, Blending::None, _solid.vertices);
+    const float wide = x1 - x0, high = y1 - y0;
+    if (wide > 0 && high > 0)
+        add({_frame.texture}, Blending::None, _solid.vertices,
+            {{-x0 / wide, -y0 / high}, {1 / wide, 0}, {0, 1 / high}});
     popTarget();
 }
 

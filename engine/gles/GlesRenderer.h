@@ -97,9 +97,12 @@ class GlesRenderer : public Renderer {
     // The texture's place for a draw, its new pixels sent first; none (0) when nothing is to be drawn.
     GlesTextures::Place placeFor(const Texture2D& texture, const Color4B& tint, bool unscaled);
     const std::vector<PixelRect>* partsInSight(std::initializer_list<const std::vector<QuadVertex>*> quads);
+    const std::vector<QuadVertex>& cutToParts(const std::vector<QuadVertex>& quads,
+                                              const std::vector<PixelRect>& parts);
     // Draws only inside these pixels of the target (rows from its top), until the clip changes.
     void scissorTo(const PixelRect& pixels);
-    void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices);
+    void add(const GlesTextures::Place& texture, Blending blending, const std::vector<QuadVertex>& vertices,
+             const TexCoordMap& map);
     void flush();
     bool makePicture(Picture& picture, int width, int height);
     void deletePicture(Picture& picture);
@@ -121,7 +124,7 @@ class GlesRenderer : public Renderer {
     std::map<std::tuple<int, int, std::size_t>, Picture> _offscreen;
     OffscreenTargets _offscreenTargets;
 
-    std::vector<QuadVertex> _batch;
+    std::vector<GlesVertex> _batch;
     GLuint _batchTexture = 0;
     Blending _batchBlending = Blending::None;
     Blending _blendingSet = Blending::None;
@@ -140,6 +143,7 @@ class GlesRenderer : public Renderer {
     std::uint64_t _lastFrameVertices = 0;
     CellQuads _cellQuads;
     CellQuads::Geometry _solid;
+    std::vector<QuadVertex> _cut; // quads cut to the parts in sight
     VisibleParts _visibleParts;
 };
 

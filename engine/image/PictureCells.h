@@ -36,6 +36,14 @@ class PictureCells {
     std::uint16_t shownParts(int column, int row) const {
         return _shownParts[static_cast<std::size_t>(row) * _columns + column];
     }
+    // The same for one part, counted in parts across the whole picture; none outside it.
+    bool partShown(int partColumn, int partRow) const {
+        if (partColumn < 0 || partRow < 0 || partColumn >= _columns * kPartsAcross ||
+            partRow >= _rows * kPartsAcross)
+            return false;
+        const int bit = partRow % kPartsAcross * kPartsAcross + partColumn % kPartsAcross;
+        return shownParts(partColumn / kPartsAcross, partRow / kPartsAcross) >> bit & 1;
+    }
     // The texels of cells first to last of a row.
     PixelRect texels(int row, int firstColumn, int lastColumn) const;
     // No cell that is not opaque.

@@ -3,11 +3,23 @@
 #include "engine/image/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
+namespace {
+
+constexpr int kPart = PictureCells::kPartTexels;
+constexpr int kAcross = PictureCells::kPartsAcross;
+// A part's first texel, its middle ones and its last, across or down: filtering at a pixel reads the
+// neighbouring part's texels only from the first and the last.
+constexpr int kEdgeStart[3] = {0, 1, kPart - 1};
+constexpr int kEdgeEnd[3] = {1, kPart - 1, kPart};
+
+} // namespace
+
 void CellQuads::build(const Texture2D& texture, const Placement& placement, bool opaqueApart,
-                      bool texelOnPixel, const LaterCovers& hidden) {
+                      Sampling sampling, const LaterCovers& hidden) {
     _texture = &texture;
     _placement = placement;
     _opaque.vertices.clear();
@@ -16,15 +28,19 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
     _blended.indices.clear();
     _opaqueTexels.clear();
     _open.clear();
+    _sampling = sampling;
     const PictureCells& cells = texture.getCells();
-    if (!opaqueApart && !texelOnPixel) {
-        // All of it blended: one quad around the shown cells, as more triangles would cost more than the
+    const bool small = texture.getPixelsWide() * texture.getPixelsHigh() < kLeastCutTexels;
+    if (!opaqueApart &&
+        (sampling == Sampling::FilteredAlongTriangles || (sampling == Sampling::FilteredAtPixels && small))) {
+        // All of it blended: one quad around what is shown, as more triangles would cost more than the
         // transparent pixels between them.
-        if (!cells.shownTexels().isEmpty())
-            addQuad(cells.shownTexels(), _blended);
+        const PixelRect shown =
+            sampling == Sampling::FilteredAtPixels ? shownPartsReach() : cells.shownTexels();
+        if (!shown.isEmpty())
+            addQuad(shown, _blended);
         return;
     }
-    auto close = [this](const Run& run) { addQuad(run.texels, run.opaque ? _opaque : _blended); };
     // A cell wholly under a later cover shows nothing, as a transparent one; blended whole, an opaque cell
     // is one more mixed cell.
     auto coverAt = [&](int column, int row) {
@@ -36,62 +52,144 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
             return cover;
         return CellCover::Transparent;
     };
-    // Sampled texel on pixel, a texel changes its own pixel only: a mixed cell's parts of transparent
-    // texels alone are left out too. Filtered, a cell is the least that is left out.
-    const int unit = texelOnPixel ? PictureCells::kPartTexels : PictureCells::kCellTexels;
-    constexpr int kAcross = PictureCells::kPartsAcross;
-    const int wide = texture.getPixelsWide();
     const int high = texture.getPixelsHigh();
-    const int columns = (wide + unit - 1) / unit;
     for (int row = 0; row < cells.rows(); ++row) {
         _covers.clear();
         for (int column = 0; column < cells.columns(); ++column)
             _covers.push_back(coverAt(column, row));
-        for (int band = row * PictureCells::kCellTexels / unit;
-             band < (row + 1) * PictureCells::kCellTexels / unit && band * unit < high; ++band) {
-            const int partRow = band % kAcross;
-            auto kindAt = [&](int at) {
-                if (!texelOnPixel)
-                    return _covers[at];
-                const CellCover cover = _covers[at / kAcross];
-                const bool shown =
-                    cells.shownParts(at / kAcross, row) >> (partRow * kAcross + at % kAcross) & 1;
-                return cover == CellCover::Mixed && !shown ? CellCover::Transparent : cover;
-            };
-            _row.clear();
-            for (int at = 0; at < columns;) {
-                const CellCover kind = kindAt(at);
-                int last = at;
-                while (last + 1 < columns && kindAt(last + 1) == kind)
-                    ++last;
-                if (kind != CellCover::Transparent)
-                    _row.push_back({PixelRect{at * unit, band * unit, (last - at + 1) * unit, unit}.clippedTo(
-                                        wide, high),
-                                    kind == CellCover::Opaque});
-                at = last + 1;
+        if (sampling == Sampling::FilteredAlongTriangles) {
+            rowOfRuns(row * PictureCells::kCellTexels, -1, -1);
+            continue;
+        }
+        for (int band = row * kAcross; band < (row + 1) * kAcross && band * kPart < high; ++band) {
+            if (!partsNeedEdges(band)) {
+                rowOfRuns(band * kPart, band, -1);
+                continue;
             }
-            // A run just below an open one of the same columns and kind grows it.
-            for (Run& run : _row)
-                for (Run& open : _open)
-                    if (open.texels.height > 0 && open.opaque == run.opaque &&
-                        open.texels.x == run.texels.x && open.texels.width == run.texels.width) {
-                        open.texels.height += run.texels.height;
-                        run.texels.height = 0;
-                        break;
-                    }
-            for (Run& open : _open)
-                if (open.texels.y + open.texels.height <= band * unit && open.texels.height > 0) {
-                    close(open);
-                    open.texels.height = 0;
-                }
-            std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });
-            for (const Run& run : _row)
-                if (run.texels.height > 0)
-                    _open.push_back(run);
+            for (int edge = 0; edge < 3; ++edge)
+                rowOfRuns(band * kPart + kEdgeStart[edge], band, edge);
         }
     }
     for (const Run& open : _open)
-        close(open);
+        addQuad(open.texels, open.opaque ? _opaque : _blended);
+}
+
+// Filtered at pixels, a transparent part beside a shown one (the parts around it, corners too) is drawn
+// at its edge of a texel there.
+bool CellQuads::edgeShown(int partColumn, int partRow, int across, int down) const {
+    const PictureCells& cells = _texture->getCells();
+    const int fromX = across == 0 ? -1 : 0, toX = across == 2 ? 1 : 0;
+    const int fromY = down == 0 ? -1 : 0, toY = down == 2 ? 1 : 0;
+    for (int dy = fromY; dy <= toY; ++dy)
+        for (int dx = fromX; dx <= toX; ++dx)
+            if ((dx != 0 || dy != 0) && cells.partShown(partColumn + dx, partRow + dy))
+                return true;
+    return false;
+}
+
+bool CellQuads::partsNeedEdges(int band) const {
+    if (_sampling != Sampling::FilteredAtPixels)
+        return false;
+    const PictureCells& cells = _texture->getCells();
+    for (int column = 0; column < static_cast<int>(_covers.size()); ++column) {
+        if (_covers[column] != CellCover::Mixed)
+            continue;
+        for (int part = column * kAcross; part < (column + 1) * kAcross; ++part) {
+            if (cells.partShown(part, band))
+                continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (cells.partShown(part + dx, band + dy))
+                        return true;
+        }
+    }
+    return false;
+}
+
+// The runs of the texel rows from `top`: a row of cells (no band), a band of parts (no edge) or its first,
+// middle or last rows of texels (edge 0, 1, 2).
+void CellQuads::rowOfRuns(int top, int band, int edge) {
+    const PictureCells& cells = _texture->getCells();
+    const int wide = _texture->getPixelsWide();
+    const int high = _texture->getPixelsHigh();
+    const int height = band < 0   ? PictureCells::kCellTexels
+                       : edge < 0 ? kPart
+                                  : kEdgeEnd[edge] - kEdgeStart[edge];
+    const int bottom = std::min(high, top + height);
+    if (bottom <= top)
+        return;
+    _row.clear();
+    CellCover kind = CellCover::Transparent;
+    int start = 0;
+    // The next texels, from `from` on, are of `next`: a run of another kind ends there.
+    auto extend = [&](CellCover next, int from) {
+        if (next == kind || from >= wide)
+            return;
+        if (kind != CellCover::Transparent)
+            _row.push_back({PixelRect{start, top, from - start, bottom - top}, kind == CellCover::Opaque});
+        kind = next;
+        start = from;
+    };
+    for (int column = 0; column < static_cast<int>(_covers.size()); ++column) {
+        const CellCover cover = _covers[column];
+        const int left = column * PictureCells::kCellTexels;
+        if (cover != CellCover::Mixed || band < 0) {
+            extend(cover, left);
+            continue;
+        }
+        for (int part = column * kAcross; part < (column + 1) * kAcross; ++part) {
+            const int x = part * kPart;
+            if (cells.partShown(part, band)) {
+                extend(CellCover::Mixed, x);
+            } else if (edge < 0) {
+                extend(CellCover::Transparent, x);
+            } else {
+                for (int across = 0; across < 3; ++across)
+                    extend(edgeShown(part, band, across, edge) ? CellCover::Mixed : CellCover::Transparent,
+                           x + kEdgeStart[across]);
+            }
+        }
+    }
+    if (kind != CellCover::Transparent)
+        _row.push_back({PixelRect{start, top, wide - start, bottom - top}, kind == CellCover::Opaque});
+    addRow(top);
+}
+
+// A run just below an open one of the same columns and kind grows it; open runs that did not grow end.
+void CellQuads::addRow(int top) {
+    for (Run& run : _row)
+        for (Run& open : _open)
+            if (open.texels.height > 0 && open.opaque == run.opaque && open.texels.x == run.texels.x &&
+                open.texels.width == run.texels.width) {
+                open.texels.height += run.texels.height;
+                run.texels.height = 0;
+                break;
+            }
+    for (Run& open : _open)
+        if (open.texels.y + open.texels.height <= top && open.texels.height > 0) {
+            addQuad(open.texels, open.opaque ? _opaque : _blended);
+            open.texels.height = 0;
+        }
+    std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });
+    for (const Run& run : _row)
+        if (run.texels.height > 0)
+            _open.push_back(run);
+}
+
+PixelRect CellQuads::shownPartsReach() const {
+    const PictureCells& cells = _texture->getCells();
+    const PixelRect shown = cells.shownTexels();
+    constexpr int kCell = PictureCells::kCellTexels;
+    PixelRect reach;
+    for (int row = shown.y / kCell; row * kCell < shown.y + shown.height; ++row)
+        for (int column = shown.x / kCell; column * kCell < shown.x + shown.width; ++column) {
+            const std::uint16_t parts = cells.shownParts(column, row);
+            for (int bit = 0; parts >> bit != 0; ++bit)
+                if (parts >> bit & 1)
+                    reach = reach.united({column * kCell + bit % kAcross * kPart - 1,
+                                          row * kCell + bit / kAcross * kPart - 1, kPart + 2, kPart + 2});
+        }
+    return reach.clippedTo(_texture->getPixelsWide(), _texture->getPixelsHigh());
 }
 
 // The node's lower-left corner shows the picture's last row.
@@ -102,6 +200,27 @@ Vec2 CellQuads::toWorld(double x, double y) const {
     const double nodeX = p.size.width * (p.flipX ? wide - x : x) / wide;
     const double nodeY = p.size.height * (p.flipY ? y : high - y) / high;
     return p.nodeToWorld.apply({static_cast<float>(nodeX), static_cast<float>(nodeY)});
+}
+
+std::optional<TexCoordMap> CellQuads::texCoordMap() const {
+    // Texture coordinates (u, v) go to the node, the world and the target's pixels as
+    // pixel = m · (u, v) + q, as toWorld places texels.
+    const Placement& p = _placement;
+    const AffineTransform& t = p.nodeToWorld;
+    const double nodeU = p.flipX ? -p.size.width : p.size.width; // node x = nodeU · u + nodeX0
+    const double nodeX0 = p.flipX ? p.size.width : 0;
+    const double nodeV = p.flipY ? p.size.height : -p.size.height;
+    const double nodeY0 = p.flipY ? 0 : p.size.height;
+    const double m00 = t.a * nodeU, m01 = t.c * nodeV;
+    const double m10 = -t.b * nodeU, m11 = -t.d * nodeV;
+    const double q0 = t.a * nodeX0 + t.c * nodeY0 + t.tx;
+    const double q1 = p.targetHeight - (t.b * nodeX0 + t.d * nodeY0 + t.ty);
+    const double det = m00 * m11 - m01 * m10;
+    if (det == 0 || !std::isfinite(det))
+        return std::nullopt;
+    const double i00 = m11 / det, i01 = -m01 / det, i10 = -m10 / det, i11 = m00 / det;
+    auto vec = [](double x, double y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    return TexCoordMap{vec(-(i00 * q0 + i01 * q1), -(i10 * q0 + i11 * q1)), vec(i00, i10), vec(i01, i11)};
 }
 
 Rect CellQuads::worldBox(const PixelRect& texels) const {

@@ -6,11 +6,34 @@
 #include "engine/render/LaterCovers.h"
 #include "engine/render/QuadVertex.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
 
 class Texture2D;
+
+// How a backend samples a picture it draws, which decides where the picture may be cut into quads without
+// changing a pixel.
+enum class Sampling {
+    // Filtered, with texture coordinates interpolated over each triangle: another cut would round them a
+    // little differently, so pictures are cut only at cells' edges.
+    FilteredAlongTriangles,
+    // Filtered, with each pixel's texture coordinate found from its own place (texCoordMap): cuts change
+    // nothing, and a cell's parts of transparent texels are left out too but for a texel's width beside
+    // shown texels, which filtering still reaches.
+    FilteredAtPixels,
+    // One texel on each pixel: a texel changes its own pixel only.
+    TexelOnPixel,
+};
+
+// The texture coordinate a placement samples at each point of its target, in the target's pixels (rows
+// from the top): origin + x · alongX + y · alongY.
+struct TexCoordMap {
+    Vec2 origin;
+    Vec2 alongX;
+    Vec2 alongY;
+};
 
 // The geometry that draws a texture's shown cells. Fully transparent cells around them are left out; when
 // asked, fully opaque cells come apart from the rest so that they can be drawn without blending, and
@@ -33,9 +56,12 @@ class CellQuads {
         bool flipY;
     };
 
-    // Drawn texel on pixel, transparent parts of cells are left out too, and cells are cut even when not
-    // opaque apart.
-    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart, bool texelOnPixel,
+    // Pictures of fewer texels filtered at pixels, or any filtered along triangles, that are not drawn
+    // opaque apart are drawn as one quad.
+    static constexpr int kLeastCutTexels = 64 * 64;
+
+    // Cut into parts where sampled texel on pixel or filtered at pixels, even when not opaque apart.
+    void build(const Texture2D& texture, const Placement& placement, bool opaqueApart, Sampling sampling,
                const LaterCovers& hidden = {});
     const Geometry& opaque() const { return _opaque; }
     const Geometry& blended() const { return _blended; }
@@ -43,17 +69,28 @@ class CellQuads {
     const std::vector<PixelRect>& opaqueTexels() const { return _opaqueTexels; }
     // The world's box around the texels as the last build placed them.
     Rect worldBox(const PixelRect& texels) const;
+    // Where the last build's placement samples the texture; null when the placement has no area.
+    std::optional<TexCoordMap> texCoordMap() const;
 
   private:
     struct Run {
         PixelRect texels;
         bool opaque;
     };
+    void rowOfRuns(int top, int band, int edge);
+    // The runs of _row, from texel row `top` down, go on the open runs above them or start anew.
+    void addRow(int top);
+    // Some transparent part of the band lies beside a shown one.
+    bool partsNeedEdges(int band) const;
+    bool edgeShown(int partColumn, int partRow, int across, int down) const;
+    // Shown parts' texels with a texel around them: what filtering at pixels reaches.
+    PixelRect shownPartsReach() const;
     void addQuad(const PixelRect& texels, Geometry& into);
     Vec2 toWorld(double x, double y) const;
 
     const Texture2D* _texture = nullptr;
     Placement _placement{};
+    Sampling _sampling = Sampling::FilteredAlongTriangles;
     std::vector<Run> _open; // runs still growing downward
     std::vector<Run> _row;
     std::vector<CellCover> _covers; // of the cells of the row being walked

@@ -185,7 +185,7 @@ void DrawList::addCovers(const Command& command) {
     }
     _cellQuads.build(texture,
                      {command.nodeToWorld, command.size, 0, command.color, command.flipX, command.flipY},
-                     true, false);
+                     true, Sampling::FilteredAlongTriangles);
     for (const PixelRect& texels : _cellQuads.opaqueTexels())
         add(_cellQuads.worldBox(texels));
 }

@@ -10,16 +10,16 @@
 namespace engine {
 
 // The pixels of a box that later opaque drawing leaves in sight, as a few rectangles that do not overlap
-// (what lies in two of them would be blended twice): a picture drawn once under a scissor for each of them
-// shows the same pixels as drawn whole. The box is cut into bands of rows, each leaving out the columns
+// (what lies in two of them would be blended twice): a picture cut to each of them, or drawn under a
+// scissor to each, shows the same pixels as drawn whole. The box is cut into bands of rows, each leaving out the columns
 // hidden in all its rows; neighbouring bands become one where the parts saved pay for the pixels no
 // longer left out.
 class VisibleParts {
   public:
-    // Parts at most: each is a draw call (or two) of its own.
-    static constexpr std::size_t kMostParts = 16;
+    // Parts at most: each adds quads to draw and cut.
+    static constexpr std::size_t kMostParts = 64;
     // Pixels left out that pay for one more part.
-    static constexpr std::int64_t kPixelsAPart = 96 * 96;
+    static constexpr std::int64_t kPixelsAPart = 32 * 32;
 
     // `box`: pixels of a target `targetHeight` rows high, rows from its top; the covers are in the world,
     // whose rows run from the target's bottom. The box alone when nothing is worth leaving out, none when

@@ -51,7 +51,7 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const AffineTransform& n
     const bool opaqueApart = blend == BlendMode::Alpha && tint.a == 255;
     const Target& target = _targets.back();
     _cellQuads.build(texture, {nodeToWorld, size, static_cast<float>(target.height), tint, flipX, flipY},
-                     opaqueApart, false);
+                     opaqueApart, Sampling::FilteredAlongTriangles);
     const SDL_BlendMode blended = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     const auto copy = _steadyPictures.copyFor(
         {texture.getId(), texture.getVersion(), target.width, target.height, &_cellQuads});

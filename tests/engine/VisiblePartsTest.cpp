@@ -85,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The wider step's ends would each take a part of their own for too little.
         PartsCase{"AStaircaseOfTwoCovers",
                   {0, 0, 400, 400},
-                  {{100, 100, 200, 100}, {50, 200, 300, 100}},
+                  {{100, 100, 200, 100}, {90, 200, 220, 100}},
                   200 * 200,
                   4},
         PartsCase{"ACoverOverTheWholeBox", {40, 60, 200, 160}, {{0, 0, 400, 400}}, 200 * 160, 0},
         PartsCase{"ACoverBeyondTheBox", {0, 0, 200, 200}, {{200, 200, 200, 200}}, 0, 1},
-        PartsCase{"ACoverHidingTooLittle", {0, 0, 400, 400}, {{100, 100, 100, 100}}, 0, 1},
+        PartsCase{"ACoverHidingTooLittle", {0, 0, 400, 400}, {{100, 100, 30, 30}}, 0, 1},
         // Only the larger cover is worth the parts it adds.
         PartsCase{"ALargeCoverAndASmallOne",
                   {0, 0, 400, 400},
-                  {{0, 0, 400, 240}, {80, 300, 60, 60}},
+                  {{0, 0, 400, 240}, {80, 300, 30, 30}},
                   400 * 240,
                   1}),
     [](const auto& info) { return info.param.name; });
