@@ -8,32 +8,42 @@ namespace {
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
-attribute vec2 a_texOrigin;
-attribute vec4 a_texAxes;
+attribute vec2 a_texCoord;
+attribute vec4 a_texMap;
 uniform vec2 u_scale;
 uniform vec2 u_offset;
 varying vec4 v_color;
 varying vec2 v_texCoord;
-varying vec2 v_texOrigin;
-varying vec4 v_texAxes;
+varying vec4 v_texMap;
 void main() {
     gl_Position = vec4(a_position * u_scale + u_offset, 0.0, 1.0);
     v_color = a_color;
-    v_texCoord = a_texOrigin + a_texAxes.xy * a_position.x + a_texAxes.zw * a_position.y;
-    v_texOrigin = a_texOrigin;
-    v_texAxes = a_texAxes;
+    v_texCoord = a_texCoord;
+    v_texMap = a_texMap;
 }
 )";
 
-// Each pixel finds its texture coordinate from its own place, so that a picture cut into any quads samples
-// as its whole quad does; that takes highp, and a backdrop of a phone's size needs more than mediump's
-// texture coordinates anyway. Without highp the coordinate is interpolated.
-const char* const kFragmentShader = R"(
+// A backdrop of a phone's size needs more than mediump's texture coordinates where the GPU has them.
+const char* const kAlongTrianglesShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
-uniform vec2 u_rows;
-varying vec2 v_texOrigin;
-varying vec4 v_texAxes;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+// The texture coordinate from the pixel's own place, so that a picture cut into any quads samples as its
+// whole quad does; that takes highp, without which it is interpolated.
+const char* const kAtPixelsShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+varying vec4 v_texMap;
 #else
 precision mediump float;
 varying vec2 v_texCoord;
@@ -42,8 +52,7 @@ uniform sampler2D u_texture;
 varying vec4 v_color;
 void main() {
 #ifdef GL_FRAGMENT_PRECISION_HIGH
-    vec2 pixel = vec2(gl_FragCoord.x, u_rows.x + u_rows.y * gl_FragCoord.y);
-    vec2 texCoord = v_texOrigin + v_texAxes.xy * pixel.x + v_texAxes.zw * pixel.y;
+    vec2 texCoord = v_texMap.xy + v_texMap.zw * gl_FragCoord.xy;
 #else
     vec2 texCoord = v_texCoord;
 #endif
@@ -85,11 +94,13 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 
 } // namespace
 
-bool GlesProgram::build(std::string& error) {
+bool GlesProgram::build(TexCoords texCoords, std::string& error) {
     GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader, error);
     if (vertex == 0)
         return false;
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+    GLuint fragment =
+        compile(GL_FRAGMENT_SHADER,
+                texCoords == TexCoords::AtPixels ? kAtPixelsShader : kAlongTrianglesShader, error);
     if (fragment == 0) {
         glDeleteShader(vertex);
         return false;
@@ -99,8 +110,8 @@ bool GlesProgram::build(std::string& error) {
     glAttachShader(program, fragment);
     glBindAttribLocation(program, Position, "a_position");
     glBindAttribLocation(program, Color, "a_color");
-    glBindAttribLocation(program, TexOrigin, "a_texOrigin");
-    glBindAttribLocation(program, TexAxes, "a_texAxes");
+    glBindAttribLocation(program, TexCoord, "a_texCoord");
+    glBindAttribLocation(program, TexMap, "a_texMap");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -114,7 +125,6 @@ bool GlesProgram::build(std::string& error) {
     _program = program;
     _scale = glGetUniformLocation(program, "u_scale");
     _offset = glGetUniformLocation(program, "u_offset");
-    _rows = glGetUniformLocation(program, "u_rows");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
     return true;
@@ -132,16 +142,13 @@ void GlesProgram::use() const {
 
 void GlesProgram::setTarget(int width, int height, bool rowsTopDown) const {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    // GL's first row is the bottom of clip space and of gl_FragCoord: an off-screen picture keeps its top
-    // row there.
+    // GL's first row is the bottom of clip space: an off-screen picture keeps its top row there.
     if (rowsTopDown) {
         glUniform2f(_scale, 2.0f / w, 2.0f / h);
         glUniform2f(_offset, -1.0f, -1.0f);
-        glUniform2f(_rows, 0.0f, 1.0f);
     } else {
         glUniform2f(_scale, 2.0f / w, -2.0f / h);
         glUniform2f(_offset, -1.0f, 1.0f);
-        glUniform2f(_rows, h, -1.0f);
     }
 }
 

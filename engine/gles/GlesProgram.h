@@ -8,26 +8,27 @@
 
 namespace engine {
 
-// A corner of a quad as the program takes it: its place in the target's pixels (rows from the top), its
-// colour, and the texture coordinate at every pixel of the quad as texOrigin + x · texAlongX + y · texAlongY
-// (the same at each corner).
+// A corner of a quad as the programs take it: its place in the target's pixels (rows from the top), its
+// colour and its texture coordinate; sampled at pixels, the texture coordinate at every pixel of the quad
+// as texMap.xy + texMap.zw · (GL's window coordinates of the pixel), the same at each corner.
 struct GlesVertex {
     Vec2 position;
     Color4B color;
-    Vec2 texOrigin;
-    Vec2 texAlongX;
-    Vec2 texAlongY;
+    Vec2 texCoord;
+    float texMap[4];
 };
 static_assert(sizeof(GlesVertex) == 36, "vertex buffers take GlesVertex as it is");
 
-// The one shader program everything is drawn with: textured, coloured quads given in the target's pixels
-// (rows from the top), placed by a scale and an offset into clip space.
+// A shader program everything is drawn with: textured, coloured quads given in the target's pixels (rows
+// from the top), placed by a scale and an offset into clip space. One interpolates texture coordinates
+// along each triangle; the other finds each pixel's from its place, which upright pictures take.
 class GlesProgram {
   public:
-    enum Attribute : GLuint { Position = 0, Color = 1, TexOrigin = 2, TexAxes = 3 };
+    enum Attribute : GLuint { Position = 0, Color = 1, TexCoord = 2, TexMap = 3 };
+    enum class TexCoords { AlongTriangles, AtPixels };
 
     // False, with the driver's log in `error`, when it does not compile or link.
-    bool build(std::string& error);
+    bool build(TexCoords texCoords, std::string& error);
     // Deletes the program; the context it was made in must be current.
     void release();
     // Forgets the program of a context that is gone.
@@ -42,7 +43,6 @@ class GlesProgram {
     GLuint _program = 0;
     GLint _scale = -1;
     GLint _offset = -1;
-    GLint _rows = -1; // a pixel's row from the top, from gl_FragCoord.y
 };
 
 } // namespace engine

@@ -77,7 +77,8 @@ GlesRenderer::~GlesRenderer() {
     if (!_prepared)
         return;
     _textures.release();
-    _program.release();
+    for (GlesProgram& program : _programs)
+        program.release();
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     deletePicture(_frame);
@@ -91,11 +92,15 @@ bool GlesRenderer::prepare() {
     if (_broken)
         return false;
     std::string error;
-    if (!_program.build(error)) {
-        Log::error("gles", error);
-        _broken = true;
-        return false;
-    }
+    for (GlesProgram::TexCoords texCoords :
+         {GlesProgram::TexCoords::AlongTriangles, GlesProgram::TexCoords::AtPixels})
+        if (!programFor(texCoords).build(texCoords, error)) {
+            for (GlesProgram& program : _programs)
+                program.release();
+            Log::error("gles", error);
+            _broken = true;
+            return false;
+        }
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     std::vector<GLushort> indices;
@@ -112,21 +117,21 @@ bool GlesRenderer::prepare() {
 
 // Everything the program draws with, set again whenever drawing starts: the host may draw in between.
 void GlesRenderer::applyState() {
-    _program.use();
+    programFor(_batchTexCoords).use();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     constexpr GLsizei stride = sizeof(GlesVertex);
     for (GLuint attribute :
-         {GlesProgram::Position, GlesProgram::Color, GlesProgram::TexOrigin, GlesProgram::TexAxes})
+         {GlesProgram::Position, GlesProgram::Color, GlesProgram::TexCoord, GlesProgram::TexMap})
         glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(GlesProgram::Position, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(GlesVertex, position)));
     glVertexAttribPointer(GlesProgram::Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(GlesVertex, color)));
-    glVertexAttribPointer(GlesProgram::TexOrigin, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GlesVertex, texOrigin)));
-    glVertexAttribPointer(GlesProgram::TexAxes, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(GlesVertex, texAlongX)));
+    glVertexAttribPointer(GlesProgram::TexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, texCoord)));
+    glVertexAttribPointer(GlesProgram::TexMap, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(GlesVertex, texMap)));
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -139,7 +144,8 @@ void GlesRenderer::applyState() {
 }
 
 void GlesRenderer::contextLost() {
-    _program.forget();
+    for (GlesProgram& program : _programs)
+        program.forget();
     _vertexBuffer = 0;
     _indexBuffer = 0;
     _textures.forget();
@@ -182,18 +188,36 @@ void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
     const Vec2 origin{place.uOffset + map.origin.x * scale.x, place.vOffset + map.origin.y * scale.y};
     const Vec2 alongX = scaled(map.alongX);
     const Vec2 alongY = scaled(map.alongY);
+    // Upright, the map needs no turn: sampled at pixels, from GL's window coordinates, whose rows run up
+    // from the first row in memory.
+    const bool upright = alongX.y == 0 && alongY.x == 0;
+    const GlesProgram::TexCoords texCoords =
+        upright ? GlesProgram::TexCoords::AtPixels : GlesProgram::TexCoords::AlongTriangles;
+    const Target& target = _targets.back();
+    const float rows = static_cast<float>(target.height);
+    const float texMap[4] = {origin.x, target.rowsTopDown ? origin.y : origin.y + alongY.y * rows, alongX.x,
+                             target.rowsTopDown ? alongY.y : -alongY.y};
     for (std::size_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
         // Nothing of it inside the target, the clip or the scissored part: it would shade no pixel.
         const double shaded = clippedQuadArea(&vertices[quad], _shownBounds);
         if (shaded <= 0)
             continue;
         _shaded += shaded;
-        if (texture != _batchTexture || blending != _batchBlending || _batch.size() >= kMostQuads * 4)
+        if (texture != _batchTexture || blending != _batchBlending || texCoords != _batchTexCoords ||
+            _batch.size() >= kMostQuads * 4)
             flush();
+        if (texCoords != _batchTexCoords)
+            programFor(texCoords).use();
         _batchTexture = texture;
         _batchBlending = blending;
-        for (std::size_t corner = quad; corner < quad + 4; ++corner)
-            _batch.push_back({vertices[corner].position, vertices[corner].color, origin, alongX, alongY});
+        _batchTexCoords = texCoords;
+        for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+            const Vec2& at = vertices[corner].position;
+            const Vec2 texCoord{origin.x + alongX.x * at.x + alongY.x * at.y,
+                                origin.y + alongX.y * at.x + alongY.y * at.y};
+            _batch.push_back(
+                {at, vertices[corner].color, texCoord, {texMap[0], texMap[1], texMap[2], texMap[3]}});
+        }
     }
 }
 
@@ -334,7 +358,11 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
 void GlesRenderer::bindTarget(const Target& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
-    _program.setTarget(target.width, target.height, target.rowsTopDown);
+    for (GlesProgram& program : _programs) {
+        program.use();
+        program.setTarget(target.width, target.height, target.rowsTopDown);
+    }
+    programFor(_batchTexCoords).use();
 }
 
 void GlesRenderer::pushTarget(const Target& target, const Color4B& clear) {

@@ -111,7 +111,10 @@ class GlesRenderer : public Renderer {
 
     bool _prepared = false;
     bool _broken = false; // no program could be made: nothing is drawn
-    GlesProgram _program;
+    GlesProgram& programFor(GlesProgram::TexCoords texCoords) {
+        return _programs[static_cast<int>(texCoords)];
+    }
+    GlesProgram _programs[2]; // by TexCoords
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     Texture2D* _white; // a texel for solid colours, drawn as pictures are
@@ -127,6 +130,7 @@ class GlesRenderer : public Renderer {
     std::vector<GlesVertex> _batch;
     GLuint _batchTexture = 0;
     Blending _batchBlending = Blending::None;
+    GlesProgram::TexCoords _batchTexCoords = GlesProgram::TexCoords::AtPixels; // the program in use
     Blending _blendingSet = Blending::None;
     bool _blendingKnown = false; // the host may have changed GL's state between frames
     std::uint64_t _drawCalls = 0;

@@ -41,6 +41,13 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
             addQuad(shown, _blended);
         return;
     }
+    Cut* cut = hidden.count == 0 ? cutFor(texture, opaqueApart, sampling) : nullptr;
+    if (cut && cut->version == texture.getVersion()) {
+        for (const Run& run : cut->runs)
+            addQuad(run.texels, run.opaque ? _opaque : _blended);
+        return;
+    }
+    _runs.clear();
     // A cell wholly under a later cover shows nothing, as a transparent one; blended whole, an opaque cell
     // is one more mixed cell.
     auto coverAt = [&](int column, int row) {
@@ -71,7 +78,27 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
         }
     }
     for (const Run& open : _open)
-        addQuad(open.texels, open.opaque ? _opaque : _blended);
+        close(open);
+    if (cut) {
+        cut->version = texture.getVersion();
+        cut->runs = _runs;
+    }
+}
+
+CellQuads::Cut* CellQuads::cutFor(const Texture2D& texture, bool opaqueApart, Sampling sampling) {
+    for (Cut& cut : _cuts)
+        if (cut.texture == texture.getId() && cut.opaqueApart == opaqueApart && cut.sampling == sampling)
+            return &cut;
+    if (_cuts.size() == kCutsKept)
+        _cuts.erase(_cuts.begin());
+    // No version yet: the first build fills it.
+    _cuts.push_back({texture.getId(), texture.getVersion() + 1, opaqueApart, sampling, {}});
+    return &_cuts.back();
+}
+
+void CellQuads::close(const Run& run) {
+    _runs.push_back(run);
+    addQuad(run.texels, run.opaque ? _opaque : _blended);
 }
 
 // Filtered at pixels, a transparent part beside a shown one (the parts around it, corners too) is drawn
@@ -167,7 +194,7 @@ void CellQuads::addRow(int top) {
             }
     for (Run& open : _open)
         if (open.texels.y + open.texels.height <= top && open.texels.height > 0) {
-            addQuad(open.texels, open.opaque ? _opaque : _blended);
+            close(open);
             open.texels.height = 0;
         }
     std::erase_if(_open, [](const Run& run) { return run.texels.height == 0; });

@@ -6,6 +6,7 @@
 #include "engine/render/LaterCovers.h"
 #include "engine/render/QuadVertex.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,18 @@ class CellQuads {
         PixelRect texels;
         bool opaque;
     };
+    // What a picture was cut into when drawn with no covers: drawn unchanged, it is cut the same way
+    // again.
+    struct Cut {
+        std::uint64_t texture;
+        std::uint64_t version;
+        bool opaqueApart;
+        Sampling sampling;
+        std::vector<Run> runs;
+    };
+    static constexpr std::size_t kCutsKept = 64;
+    Cut* cutFor(const Texture2D& texture, bool opaqueApart, Sampling sampling);
+    void close(const Run& run);
     void rowOfRuns(int top, int band, int edge);
     // The runs of _row, from texel row `top` down, go on the open runs above them or start anew.
     void addRow(int top);
@@ -94,6 +107,8 @@ class CellQuads {
     std::vector<Run> _open; // runs still growing downward
     std::vector<Run> _row;
     std::vector<CellCover> _covers; // of the cells of the row being walked
+    std::vector<Run> _runs;         // closed by the build under way
+    std::vector<Cut> _cuts;         // the oldest first
     Geometry _opaque;
     Geometry _blended;
     std::vector<PixelRect> _opaqueTexels;

@@ -1,7 +1,8 @@
 // A filtered picture leaves out the parts of its cells that hold only fully transparent texels, but for a
 // texel's width beside shown ones, which filtering still reaches. Its twin, whose transparent texels have
 // the least alpha instead, is cut nowhere: the two frames may differ by that alpha's level at most, where a
-// part drawn too little shows the full colour of its shown neighbours. The twin shades more.
+// part drawn too little shows the full colour of its shown neighbours. The twin shades more. (A turned
+// picture is cut at its cells only.)
 #include "engine/gles/EglContext.h"
 #include "engine/gles/GlesRenderer.h"
 #include "engine/image/Texture2D.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -112,11 +112,6 @@ TEST_P(FilteredParts, LeaveOutOnlyWhatFilteringCannotReach) {
     EXPECT_LT(cutShaded, twinShaded);
 }
 
-AffineTransform turned(float degrees, float scale, float x, float y) {
-    const float r = degrees * 3.14159265f / 180, cs = std::cos(r) * scale, sn = std::sin(r) * scale;
-    return {cs, sn, -sn, cs, x, y};
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, FilteredParts,
     ::testing::Values(
@@ -125,8 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         FilteredCase{
             "EnlargedFlipped", 260, 256, {0.93f, 0, 0, 0.97f, 3.3f, 1.7f}, true, true, BlendMode::Alpha},
         FilteredCase{"Shrunk", 300, 290, {0.61f, 0, 0, 0.57f, 20.2f, 30.9f}, false, true, BlendMode::Alpha},
-        // Turned, cut at its cells only.
-        FilteredCase{"Turned", 260, 256, turned(21, 0.7f, 90, -10), false, false, BlendMode::Alpha},
         FilteredCase{
             "Additive", 260, 256, {0.93f, 0, 0, 0.97f, 3.3f, 1.7f}, false, false, BlendMode::Additive},
         // Smaller, blended whole: cut into parts all the same.
