@@ -26,6 +26,7 @@ void Director::setOpenGLView(GLView* view) {
     if (view) {
         view->retain();
         _winSize = view->getFrameSize();
+        view->getRenderer().warmUp();
     }
     if (_glView)
         _glView->release();

@@ -510,6 +510,24 @@ void GlesRenderer::endOffscreen(Image& pixels) {
         _textures.collect();
 }
 
+void GlesRenderer::warmUp() {
+    if (!prepare())
+        return;
+    beginFrame(1, 1, kTransparent, false);
+    const GlesTextures::Place white = _textures.textureFor(*_white);
+    const Color4B color{255, 255, 255, 255};
+    const std::vector<QuadVertex> pixel{
+        {{0, 0}, color, {}}, {{1, 0}, color, {}}, {{1, 1}, color, {}}, {{0, 1}, color, {}}};
+    // A turned map takes the program that interpolates texture coordinates; the texel is the same.
+    for (const TexCoordMap& map : {kWhiteTexel, TexCoordMap{{0.5f, 0.5f}, {0, 1e-6f}, {1e-6f, 0}}})
+        for (Blending blending : {Blending::None, Blending::Alpha, Blending::Additive}) {
+            add(white, blending, pixel, map);
+            flush();
+        }
+    endFrame();
+    glFinish();
+}
+
 void GlesRenderer::beginFrame(int width, int height, const Color4B& clear, bool intoSurface) {
     if (!prepare())
         return;

@@ -41,6 +41,8 @@ class GlesRenderer : public Renderer {
     void beginOffscreen(int width, int height) override;
     void endOffscreen(Image& pixels) override;
     void contextLost() override;
+    // A frame of one pixel drawn with each program and blending.
+    void warmUp() override;
 
     // A frame of width × height pixels cleared to `clear`, until endFrame: into a picture of the renderer's
     // own (readable with readFrame, shown with showFrame), or straight into the surface of the current

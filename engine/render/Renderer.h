@@ -48,6 +48,9 @@ class Renderer {
     // Gives the off-screen picture's pixels (straight alpha, first row = top) and draws where it drew before.
     virtual void endOffscreen(Image& pixels);
 
+    // Makes ready, in the current context, what the first frames would otherwise make as they draw (a GL
+    // driver compiles a program's variants only when they first draw), so that start-up pays for it.
+    virtual void warmUp() {}
     // The GL context and every object in it are gone: a backend forgets them (deleting nothing) and makes
     // them again from the engine's own pixels on its next draw, in whatever context is current then.
     // Textures keep their pixels, so painting surfaces and captures come back as they were.
