@@ -10,10 +10,9 @@
 namespace engine {
 
 // The pixels of a box that later opaque drawing leaves in sight, as a few rectangles that do not overlap
-// (what lies in two of them would be blended twice): a picture cut to each of them, or drawn under a
-// scissor to each, shows the same pixels as drawn whole. The box is cut into bands of rows, each leaving out the columns
-// hidden in all its rows; neighbouring bands become one where the parts saved pay for the pixels no
-// longer left out.
+// (what lies in two of them would be blended twice): a picture cut to each of them shows the same pixels
+// as drawn whole. The box is cut into bands of rows, each leaving out the columns hidden in all its rows;
+// neighbouring bands become one where the parts saved pay for the pixels no longer left out.
 class VisibleParts {
   public:
     // Parts at most: each adds quads to draw and cut.
