@@ -347,7 +347,7 @@ void GlesRenderer::drawSolidRect(const AffineTransform& nodeToWorld, const Size&
     _solid.vertices.clear();
     for (const Vec2& corner : corners) {
         const Vec2 world = nodeToWorld.apply(corner);
-        _solid.vertices.push_back({{world.x, height - world.y}, color, {0.5f, 0.5f}});
+        _solid.vertices.push_back({{world.x, height - world.y}, color, {}});
     }
     // One colour is the same wherever its triangles run: the parts left in sight are drawn as quads of
     // their own, in the same draw call.
@@ -571,10 +571,8 @@ void GlesRenderer::showFrame(int width, int height, const Rect& shown) {
     pushTarget(surface, {0, 0, 0, 255});
     const float x0 = shown.getMinX(), y0 = shown.getMinY(), x1 = shown.getMaxX(), y1 = shown.getMaxY();
     const Color4B white{255, 255, 255, 255};
-    _solid.vertices = {{{x0, y0}, white, {0, 0}},
-                       {{x1, y0}, white, {1, 0}},
-                       {{x1, y1}, white, {1, 1}},
-                       {{x0, y1}, white, {0, 1}}};
+    _solid.vertices = {
+        {{x0, y0}, white, {}}, {{x1, y0}, white, {}}, {{x1, y1}, white, {}}, {{x0, y1}, white, {}}};
     const float wide = x1 - x0, high = y1 - y0;
     if (wide > 0 && high > 0)
         add({_frame.texture}, Blending::None, _solid.vertices,

@@ -33,7 +33,6 @@ class GlesTextures {
         float vOffset = 0;
         float uScale = 1;
         float vScale = 1;
-        bool isWhole() const { return uOffset == 0 && vOffset == 0 && uScale == 1 && vScale == 1; }
     };
 
     GlesTextures();

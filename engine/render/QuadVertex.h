@@ -7,8 +7,8 @@
 namespace engine {
 
 // A corner of a drawn quad in the target's pixels, rows counted from the top, with its colour and its
-// texture coordinate (0 to 1, first row = top). The layout is packed for vertex buffers: two floats, four
-// bytes, two floats.
+// texture coordinate (0 to 1, first row = top; a backend that samples at pixels takes the draw's map
+// instead). The layout is packed for vertex buffers: two floats, four bytes, two floats.
 struct QuadVertex {
     Vec2 position;
     Color4B color;
