@@ -186,14 +186,21 @@ void StartScene::onKeyReleased(KeyCode code, Event*) {
         ADManager::showAlert();
 }
 
+namespace {
+// Shown over the title while the first room is built.
+const char* const kLoadingPicture = "loading.png";
+} // namespace
+
 void StartScene::prefetchPictures() {
-    LayoutLoader::getInstance().prefetchPictures({"BG_start.csb", "player.csb", "start.csb", "biaoti.csb"});
+    LayoutLoader::getInstance().prefetchPictures({"BG_start.csb", "player.csb", "start.csb", "biaoti.csb"},
+                                                 {kLoadingPicture});
 }
 
 void StartScene::setLoading(Node* parent, houseType house) {
+    // Taken before the room's pictures are asked for, which drops what the title asked for and did not take.
+    Sprite* loading = Sprite::create(kLoadingPicture);
     prefetchRoomPictures(house);
     Size win = Director::getInstance().getWinSize();
-    Sprite* loading = Sprite::create("loading.png");
     loading->setPosition(win.width * 0.5f, win.height * 0.5f);
     parent->addChild(loading);
     float byWidth = win.width / 768.0f;
