@@ -92,9 +92,10 @@ bool GlesRenderer::prepare() {
     if (_broken)
         return false;
     std::string error;
-    for (GlesProgram::TexCoords texCoords :
-         {GlesProgram::TexCoords::AlongTriangles, GlesProgram::TexCoords::AtPixels})
-        if (!programFor(texCoords).build(texCoords, error)) {
+    for (std::size_t kept = 0; kept < std::size(_programs); ++kept)
+        if (!_programs[kept].build(kept == 0 ? GlesProgram::TexCoords::AlongTriangles
+                                             : GlesProgram::TexCoords::AtPixels,
+                                   error)) {
             for (GlesProgram& program : _programs)
                 program.release();
             Log::error("gles", error);
@@ -117,7 +118,6 @@ bool GlesRenderer::prepare() {
 
 // Everything the program draws with, set again whenever drawing starts: the host may draw in between.
 void GlesRenderer::applyState() {
-    programFor(_batchTexCoords).use();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     constexpr GLsizei stride = sizeof(GlesVertex);
@@ -207,7 +207,7 @@ void GlesRenderer::add(const GlesTextures::Place& place, Blending blending,
             _batch.size() >= kMostQuads * 4)
             flush();
         if (texCoords != _batchTexCoords)
-            programFor(texCoords).use();
+            programFor(texCoords, target.rowsTopDown).use();
         _batchTexture = texture;
         _batchBlending = blending;
         _batchTexCoords = texCoords;
@@ -362,7 +362,7 @@ void GlesRenderer::bindTarget(const Target& target) {
         program.use();
         program.setTarget(target.width, target.height, target.rowsTopDown);
     }
-    programFor(_batchTexCoords).use();
+    programFor(_batchTexCoords, target.rowsTopDown).use();
 }
 
 void GlesRenderer::pushTarget(const Target& target, const Color4B& clear) {

@@ -41,7 +41,7 @@ class GlesRenderer : public Renderer {
     void beginOffscreen(int width, int height) override;
     void endOffscreen(Image& pixels) override;
     void contextLost() override;
-    // A frame of one pixel drawn with each program and blending.
+    // A picture of one pixel drawn with each way of sampling and each blending.
     void warmUp() override;
 
     // A frame of width × height pixels cleared to `clear`, until endFrame: into a picture of the renderer's
@@ -113,10 +113,13 @@ class GlesRenderer : public Renderer {
 
     bool _prepared = false;
     bool _broken = false; // no program could be made: nothing is drawn
-    GlesProgram& programFor(GlesProgram::TexCoords texCoords) {
-        return _programs[static_cast<int>(texCoords)];
+    // Pictures and surfaces sample at pixels with programs of their own: a GL driver (Mesa's, here) may
+    // keep the orientation of window coordinates that a program first drew with.
+    GlesProgram& programFor(GlesProgram::TexCoords texCoords, bool rowsTopDown) {
+        return _programs[texCoords == GlesProgram::TexCoords::AlongTriangles ? 0 : rowsTopDown ? 1 : 2];
     }
-    GlesProgram _programs[2]; // by TexCoords
+    // Along triangles; at pixels into pictures; at pixels into surfaces.
+    GlesProgram _programs[3];
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
     Texture2D* _white; // a texel for solid colours, drawn as pictures are
