@@ -513,18 +513,21 @@ void GlesRenderer::endOffscreen(Image& pixels) {
 void GlesRenderer::warmUp() {
     if (!prepare())
         return;
-    beginFrame(1, 1, kTransparent, false);
-    const GlesTextures::Place white = _textures.textureFor(*_white);
     const Color4B color{255, 255, 255, 255};
     const std::vector<QuadVertex> pixel{
         {{0, 0}, color, {}}, {{1, 0}, color, {}}, {{1, 1}, color, {}}, {{0, 1}, color, {}}};
-    // A turned map takes the program that interpolates texture coordinates; the texel is the same.
-    for (const TexCoordMap& map : {kWhiteTexel, TexCoordMap{{0.5f, 0.5f}, {0, 1e-6f}, {1e-6f, 0}}})
-        for (Blending blending : {Blending::None, Blending::Alpha, Blending::Additive}) {
-            add(white, blending, pixel, map);
-            flush();
-        }
-    endFrame();
+    // Into a picture and into the surface, whose every frame starts cleared anyway.
+    for (bool intoSurface : {false, true}) {
+        beginFrame(1, 1, kTransparent, intoSurface);
+        const GlesTextures::Place white = _textures.textureFor(*_white);
+        // A turned map takes the program that interpolates texture coordinates; the texel is the same.
+        for (const TexCoordMap& map : {kWhiteTexel, TexCoordMap{{0.5f, 0.5f}, {0, 1e-6f}, {1e-6f, 0}}})
+            for (Blending blending : {Blending::None, Blending::Alpha, Blending::Additive}) {
+                add(white, blending, pixel, map);
+                flush();
+            }
+        endFrame();
+    }
     glFinish();
 }
 

@@ -41,7 +41,7 @@ class GlesRenderer : public Renderer {
     void beginOffscreen(int width, int height) override;
     void endOffscreen(Image& pixels) override;
     void contextLost() override;
-    // A picture of one pixel drawn with each way of sampling and each blending.
+    // A pixel drawn into a picture and into the surface with each way of sampling and each blending.
     void warmUp() override;
 
     // A frame of width × height pixels cleared to `clear`, until endFrame: into a picture of the renderer's
