@@ -28,7 +28,6 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
     _blended.indices.clear();
     _opaqueTexels.clear();
     _open.clear();
-    _sampling = sampling;
     const PictureCells& cells = texture.getCells();
     const bool small = texture.getPixelsWide() * texture.getPixelsHigh() < kLeastCutTexels;
     if (!opaqueApart &&
@@ -69,7 +68,7 @@ void CellQuads::build(const Texture2D& texture, const Placement& placement, bool
             continue;
         }
         for (int band = row * kAcross; band < (row + 1) * kAcross && band * kPart < high; ++band) {
-            if (!partsNeedEdges(band)) {
+            if (sampling == Sampling::TexelOnPixel || !partsNeedEdges(band)) {
                 rowOfRuns(band * kPart, band, -1);
                 continue;
             }
@@ -115,8 +114,6 @@ bool CellQuads::edgeShown(int partColumn, int partRow, int across, int down) con
 }
 
 bool CellQuads::partsNeedEdges(int band) const {
-    if (_sampling != Sampling::FilteredAtPixels)
-        return false;
     const PictureCells& cells = _texture->getCells();
     for (int column = 0; column < static_cast<int>(_covers.size()); ++column) {
         if (_covers[column] != CellCover::Mixed)

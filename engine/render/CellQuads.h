@@ -93,7 +93,7 @@ class CellQuads {
     void rowOfRuns(int top, int band, int edge);
     // The runs of _row, from texel row `top` down, go on the open runs above them or start anew.
     void addRow(int top);
-    // Some transparent part of the band lies beside a shown one.
+    // Filtered at pixels, some transparent part of the band lies beside a shown one.
     bool partsNeedEdges(int band) const;
     bool edgeShown(int partColumn, int partRow, int across, int down) const;
     // Shown parts' texels with a texel around them: what filtering at pixels reaches.
@@ -103,7 +103,6 @@ class CellQuads {
 
     const Texture2D* _texture = nullptr;
     Placement _placement{};
-    Sampling _sampling = Sampling::FilteredAlongTriangles;
     std::vector<Run> _open; // runs still growing downward
     std::vector<Run> _row;
     std::vector<CellCover> _covers; // of the cells of the row being walked
